@@ -1,0 +1,25 @@
+# add_floor(<name> <folder> ON <floors and libraries its headers show> USES <private libraries>)
+#
+# Makes a library of one folder. Its include path holds nothing but a link to that folder, so a
+# floor sees only itself and what it stands on, and a wrong include fails the build.
+function(add_floor name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 floor "" "" "ON;USES")
+
+  string(REGEX REPLACE "^Classes/" "" include_prefix ${folder})
+  set(include_root ${PROJECT_BINARY_DIR}/floors/${name})
+  cmake_path(GET include_prefix PARENT_PATH include_parent)
+  file(MAKE_DIRECTORY ${include_root}/${include_parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${include_root}/${include_prefix} SYMBOLIC)
+
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${include_root})
+    target_link_libraries(${name} INTERFACE ${floor_ON})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${include_root})
+  target_link_libraries(${name} PUBLIC ${floor_ON} PRIVATE ${floor_USES})
+  target_compile_options(${name} PRIVATE -fno-exceptions)
+endfunction()
