@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Everything that outlives the process. Each variable is saved under its own name. The menu loads
-// them when it is built, and whoever changes one posts `notification::saveGameData`.
+// them when it is built, and whoever changes one posts `notice::saveGameData`.
 
 inline constexpr int maxVolume = 10;
 inline constexpr int maxLevel = 99;

@@ -45,7 +45,7 @@ inline constexpr float fullExperienceBar = 155;
 inline float gageUnit = 0;
 
 /// The shell's notifications. None of them carries anything.
-namespace notification {
+namespace notice {
 inline constexpr std::string_view saveGameData = "saveGameData";
 inline constexpr std::string_view resetScores = "resetScores";
 inline constexpr std::string_view removeOption = "removeOption";
@@ -54,4 +54,4 @@ inline constexpr std::string_view signOk = "signOk";
 inline constexpr std::string_view multiGameStart = "multiGameStart";
 inline constexpr std::string_view cancleMulti = "cancleMulti";
 inline constexpr std::string_view inviteStart = "inviteStart";
-}  // namespace notification
+}  // namespace notice
