@@ -2,10 +2,9 @@
 
 // What the layers of a MINOR or MAJOR game share. All of it is set afresh when a game starts.
 
-/// The steps at which the evening and the night fall, and the last one.
+/// The steps at which the evening and the night fall.
 inline constexpr int eveningStep = 6;
 inline constexpr int nightStep = 11;
-inline constexpr int lastStep = 15;
 
 /// MINOR stops a flight at this distance, in design units.
 inline constexpr float minorDistanceLimit = 9236;
