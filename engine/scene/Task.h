@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+/// Work that the scheduler does for a node in every frame.
+struct Job {
+  enum class Kind { action, update, timer };
+
+  Kind kind;
+  Node* owner;
+  std::function<void(Job&, float seconds)> advance;
+  bool ended = false;
+};
+
+/// Names one running action or delayed call, so that it can be cancelled alone. Dropping a task
+/// cancels nothing: the work ends with the node that it runs on.
+class Task {
+ public:
+  Task() = default;
+  explicit Task(const std::shared_ptr<Job>& job) : job_(job) {}
+
+  /// Started, and neither cancelled nor in or past its last frame.
+  bool pending() const {
+    const auto job = job_.lock();
+    return job && !job->ended;
+  }
+
+  void cancel() {
+    if (const auto job = job_.lock()) job->ended = true;
+  }
+
+ private:
+  std::weak_ptr<Job> job_;
+};
+
+}  // namespace engine

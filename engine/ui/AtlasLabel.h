@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/Label.h"
+
+namespace engine {
+
+/// A number drawn from a row of equal cells, anchored at its lower left corner.
+class AtlasLabel : public Label {
+ public:
+  AtlasLabel(std::string_view text, std::string_view file, Size cell, char firstCharacter);
+};
+
+}  // namespace engine
