@@ -23,7 +23,8 @@ Element convert(const xmlNode& node) {
   }
   for (const xmlNode* child = node.children; child; child = child->next) {
     if (child->type == XML_ELEMENT_NODE) element.children.push_back(convert(*child));
-    if (child->type == XML_TEXT_NODE) element.children.push_back({.text = toString(child->content)});
+    if (child->type == XML_TEXT_NODE)
+      element.children.push_back({.text = toString(child->content)});
   }
   return element;
 }

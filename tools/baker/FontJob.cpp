@@ -112,7 +112,8 @@ void bake(const Font& font, const Path& source, const Path& folder) {
 
   const auto texels = [&](int nominal) { return toTexels(nominal, font.density); };
   Image page(texels(extent.width), texels(extent.height));
-  for (const Glyph& glyph : glyphs) page.paste(glyph.image, texels(glyph.box.x), texels(glyph.box.y));
+  for (const Glyph& glyph : glyphs)
+    page.paste(glyph.image, texels(glyph.box.x), texels(glyph.box.y));
   page.bleed();
   page.writePng(folder / font.pageName());
   writeFile(folder / font.listName(), describe(font, glyphs, extent));

@@ -48,7 +48,8 @@ size_t Oven::bake(const std::vector<Job>& jobs) const {
   }
 
   std::atomic<size_t> next = 0;
-  std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, mostThreads));
+  std::vector<std::jthread> workers(
+      std::clamp(std::thread::hardware_concurrency(), 1u, mostThreads));
   for (std::jthread& worker : workers) {
     worker = std::jthread([&] {
       for (size_t i; (i = next++) < stale.size();) run(*stale[i]);

@@ -38,10 +38,9 @@ Job densitiesJob(const std::vector<Job>& others) {
   }
   const std::string name = "densities.plist";
   const std::string xml = densities.toXml();
-  return {.source = name,
-          .outputs = {{name}},
-          .ingredients = xml,
-          .bake = [=](const Path& folder) { writeFile(folder / name, xml); }};
+  return {.source = name, .outputs = {{name}}, .ingredients = xml, .bake = [=](const Path& folder) {
+            writeFile(folder / name, xml);
+          }};
 }
 
 }  // namespace baker

@@ -22,7 +22,8 @@ Studio::Values readPalette(const Path& file) {
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line.starts_with("//")) continue;
     const size_t space = line.find(' ');
-    if (space == line.npos || !palette.emplace(line.substr(0, space), line.substr(space + 1)).second) {
+    if (space == line.npos ||
+        !palette.emplace(line.substr(0, space), line.substr(space + 1)).second) {
       fail(file, fmt::format("\"{}\" is not a new name and its value", line));
     }
   }
@@ -54,7 +55,8 @@ Element placement(const Element& use) {
   const std::string transform =
       fmt::format("{} translate({} {}) rotate({}) scale({})", value("transform", ""),
                   value("x", "0"), value("y", "0"), value("rotate", "0"), value("scale", "1"));
-  return {.name = "g", .attributes = {{"transform", transform}, {"opacity", value("opacity", "1")}}};
+  return {.name = "g",
+          .attributes = {{"transform", transform}, {"opacity", value("opacity", "1")}}};
 }
 
 bool isInstalled(const std::string& family) {
