@@ -1,0 +1,71 @@
+#include "field/PlayWorld.h"
+
+#include "engine/scene/Sprite.h"
+#include "shell/Design.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float gravity = 10;
+constexpr int solverIterations = 8;
+
+}  // namespace
+
+b2Vec2 toWorld(Point inLayer) {
+  return {inLayer.x / design::xFactor() / unitsPerMetre,
+          inLayer.y / design::yFactor() / unitsPerMetre};
+}
+
+Point toLayer(b2Vec2 metres) {
+  return design::point(metres.x * unitsPerMetre, metres.y * unitsPerMetre);
+}
+
+PlayWorld::PlayWorld(Node& layer) : layer_(layer), world_({0, -gravity}) {
+  world_.SetContactListener(&contactListener_);
+}
+
+b2Body& PlayWorld::addBody(const BodyDef& def) {
+  b2BodyDef bodyDef;
+  bodyDef.type = def.id.role == BodyRole::ball ? b2_dynamicBody : b2_staticBody;
+  bodyDef.position = def.position;
+  b2Body& body = *world_.CreateBody(&bodyDef);
+
+  Record& record = records_[&body] = {def.id, def.permanent};
+  if (def.marker) {
+    record.marker = layer_.add<Sprite>({.z = def.marker->z, .tag = def.marker->tag}, "tu-hd.png");
+  }
+  return body;
+}
+
+b2Body& PlayWorld::addBody(const BodyDef& def, const b2FixtureDef& fixture) {
+  b2Body& body = addBody(def);
+  body.CreateFixture(&fixture);
+  return body;
+}
+
+void PlayWorld::destroy(b2Body& body) {
+  records_.at(&body).marker.remove();
+  records_.erase(&body);
+  world_.DestroyBody(&body);
+}
+
+void PlayWorld::sweep() {
+  for (b2Body* next = world_.GetBodyList(); next;) {
+    b2Body& body = *next;
+    next = body.GetNext();
+    if (!records_.at(&body).permanent) destroy(body);
+  }
+}
+
+void PlayWorld::step(float seconds) { world_.Step(seconds, solverIterations, solverIterations); }
+
+std::vector<BodyId> PlayWorld::ballContacts() const {
+  std::vector<BodyId> touched;
+  for (const MyContact& contact : contactListener_.contacts()) {
+    const BodyId first = records_.at(contact.fixtureA->GetBody()).id;
+    const BodyId second = records_.at(contact.fixtureB->GetBody()).id;
+    touched.push_back(first.role == BodyRole::ball ? second : first);
+  }
+  return touched;
+}
