@@ -16,6 +16,8 @@ inline constexpr int highScoreTableCount = 9;
 class HighScores {
  public:
   static constexpr std::size_t recordCount = 10;
+  /// Stands between name and score, so a name must not hold it.
+  static constexpr char separator = ':';
 
   static HighScores& GetHighScores();
 

@@ -32,6 +32,9 @@ inline bool achieveMenuFlag = false;
 /// Whether the host has signed the player in to the online games service.
 inline bool googleSignInfo = false;
 
+/// Set once the menu has loaded the saved progress.
+inline bool progressLoaded = false;
+
 /// Set when no save existed at start; the tutorial clears it.
 inline bool firstRunFlag = false;
 
