@@ -11,6 +11,9 @@ namespace engine {
 class Node;
 struct Frame;
 
+/// Frame times are rounded, so what is due within this many seconds counts as due now.
+inline constexpr double timeTolerance = 1e-5;
+
 /// The description of something that happens to a node over time. It is a plain value: it can be
 /// copied, combined with others and run on any number of nodes.
 struct Action {
@@ -19,6 +22,8 @@ struct Action {
 
   double duration = 0;
   std::function<Run(Node&)> begin;
+
+  bool isOverAt(double seconds) const { return seconds >= duration - timeTolerance; }
 };
 
 namespace act {
