@@ -1,7 +1,8 @@
 # add_floor(<name> <folder> ON <floors and libraries its headers show> USES <private libraries>)
 #
 # Makes a library of one folder. Its include path holds nothing but a link to that folder, so a
-# floor sees only itself and what it stands on, and a wrong include fails the build.
+# floor sees only itself and what it stands on, and a wrong include fails the build. A floor of
+# a single class names its header instead of a folder.
 function(add_floor name folder)
   cmake_parse_arguments(PARSE_ARGV 2 floor "" "" "ON;USES")
 
@@ -11,7 +12,11 @@ function(add_floor name folder)
   file(MAKE_DIRECTORY ${include_root}/${include_parent})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${include_root}/${include_prefix} SYMBOLIC)
 
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  if(folder MATCHES "(.*)\\.h$")
+    set(sources ${PROJECT_SOURCE_DIR}/${CMAKE_MATCH_1}.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  endif()
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${include_root})

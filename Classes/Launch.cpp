@@ -1,0 +1,44 @@
+#include "Launch.h"
+
+#include <algorithm>
+
+#include "classic/ClassicState.h"
+#include "engine/scene/Scene.h"
+#include "shell/GameApp.h"
+#include "shell/Progress.h"
+#include "shell/Session.h"
+
+using namespace engine;
+
+namespace {
+
+struct NamedNumber {
+  std::string_view name;
+  int* variable;
+};
+
+constexpr NamedNumber unsavedNumbers[]{
+    {"gamemode", &gamemode},
+    {"levelStep", &levelStep},
+    {"score", &score},
+};
+
+}  // namespace
+
+std::unique_ptr<Application> makeGame() {
+  return std::make_unique<GameApp>([] { return std::make_unique<Scene>(); });
+}
+
+const EntryPoint* findEntryPoint(std::string_view name) {
+  for (const std::span<const EntryPoint> table : {shellEntryPoints()}) {
+    const auto found = std::ranges::find(table, name, &EntryPoint::name);
+    if (found != table.end()) return &*found;
+  }
+  return nullptr;
+}
+
+int* findNumber(std::string_view name) {
+  if (const SavedNumber* saved = findSavedNumber(name)) return saved->variable;
+  const auto found = std::ranges::find(unsavedNumbers, name, &NamedNumber::name);
+  return found == std::end(unsavedNumbers) ? nullptr : found->variable;
+}
