@@ -8,6 +8,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "field/PitchCatalog.h"
+#include "shell/Progress.h"
 
 using namespace engine;
 

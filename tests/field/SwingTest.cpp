@@ -45,16 +45,16 @@ TEST_F(SwingTest, TheBallsZoneBendsTheLineAlongWhichTheBatIsSetBack) {
     float rising, falling;
   };
   using enum SwingZone;
-  for (const auto [offset, zone, rising, falling] : {Case{5, centre, 1, 1},
-                                                     {-5, centre, 1, 1},
-                                                     {10, above, 4.f / 3, 0.25},
-                                                     {15, wellAbove, 2, 0.5},
-                                                     {20, farAbove, 4, 0.75},
-                                                     {-10, below, 0.75, 4.f / 3},
-                                                     {-15, wellBelow, 0.5, 2},
-                                                     {-20, farBelow, 0.25, 4}}) {
+  for (const auto& [offset, zone, rising, falling] : {Case{5, centre, 1, 1},
+                                                      {-5, centre, 1, 1},
+                                                      {10, above, 4.f / 3, 0.25},
+                                                      {15, wellAbove, 2, 0.5},
+                                                      {20, farAbove, 4, 0.75},
+                                                      {-10, below, 0.75, 4.f / 3},
+                                                      {-15, wellBelow, 0.5, 2},
+                                                      {-20, farBelow, 0.25, 4}}) {
     const Point ball{150, 150 + offset};
-    for (const auto [rise, slope, reach] : {std::tuple{50.f, rising, 32}, {-50.f, -falling, 28}}) {
+    for (const auto& [rise, slope, reach] : {std::tuple{50.f, rising, 32}, {-50.f, -falling, 28}}) {
       SCOPED_TRACE(testing::Message() << offset << " from a line of slope " << rise / 50);
       const auto swing = stroke({100, 150 - rise}, {200, 150 + rise}, ball);
       ASSERT_TRUE(swing);
@@ -113,9 +113,9 @@ TEST_F(SwingTest, ALiftGivesARisingLineOneMoreChanceAndThenMisses) {
     Point from, to;
     bool strikes;
   };
-  for (const auto [from, to, strikes] : {Case{{100, 100}, {230, 230}, true},
-                                         {{100, 100}, {200, 200}, false},
-                                         {{100, 200}, {230, 70}, false}}) {
+  for (const auto& [from, to, strikes] : {Case{{100, 100}, {230, 230}, true},
+                                          {{100, 100}, {200, 200}, false},
+                                          {{100, 200}, {230, 70}, false}}) {
     ASSERT_FALSE(stroke(from, to, farBall));
     swings.fingerLifted(to, true);
     const auto release = step({150, 150});
@@ -144,14 +144,14 @@ TEST(SwingPower, MakesUpForThePitch) {
     int type;
     float ball, power;
   };
-  for (const auto [finger, type, ball, power] : {Case{0, 0, 9, 0.6667},
-                                                 {150, 3, 15, 2.8916},
-                                                 {150, 73, 15, 2.8916},
-                                                 {150, 25, 15, 2.4096},
-                                                 {100, 0, 6, 5.7471},
-                                                 {32, 16, 9, 3.4667},
-                                                 {32, 19, 9, 3.7333},
-                                                 {32, 22, 6, 3.2}}) {
+  for (const auto& [finger, type, ball, power] : {Case{0, 0, 9, 0.6667},
+                                                  {150, 3, 15, 2.8916},
+                                                  {150, 73, 15, 2.8916},
+                                                  {150, 25, 15, 2.4096},
+                                                  {100, 0, 6, 5.7471},
+                                                  {32, 16, 9, 3.4667},
+                                                  {32, 19, 9, 3.7333},
+                                                  {32, 22, 6, 3.2}}) {
     EXPECT_NEAR(swingPowerOf(finger, type, ball, 1), power, 0.0001) << type;
     EXPECT_NEAR(swingPowerOf(finger, type, ball, 2), 2 * power, 0.0002) << type;
   }
