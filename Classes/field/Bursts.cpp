@@ -1,0 +1,102 @@
+#include "field/Bursts.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "shell/Design.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view scrapPicture = "pt-a-hd.png";
+
+/// In design units: the start from the point of impact, the rest from the start.
+struct Path {
+  Point start;
+  Point firstControl;
+  Point secondControl;
+  float endX;
+};
+
+/// A piece of confetti takes one of two paths, depending on its colour.
+struct ConfettiPiece {
+  int lastWarmColor;
+  Path warm;
+  Path cool;
+  /// Flies along with the piece before it, whatever its own colour.
+  bool follows = false;
+};
+
+constexpr ConfettiPiece confettiPieces[] = {
+    {2, {{-9, 5}, {-10, -150}, {-40, -450}, -80}, {{-9, 5}, {-200, 50}, {-400, 50}, -800}},
+    {3, {{29, 1}, {200, -100}, {500, -550}, 900}, {{29, 1}, {100, -100}, {300, -300}, 600}},
+    {2, {{13, 1}, {-150, -50}, {-200, -200}, -400}, {{13, 1}, {-50, -150}, {-200, -200}, -200}},
+    {.lastWarmColor = 0, .warm = {}, .cool = {}, .follows = true},
+    {2, {{-6, -4}, {30, -360}, {60, -720}, 90}, {{-6, -4}, {300, -360}, {600, -720}, 900}},
+};
+constexpr float confettiScale = 2;
+constexpr float confettiSeconds = 1.6f;
+constexpr float confettiFadeSeconds = 0.8f;
+
+constexpr Path debrisPaths[] = {
+    {{-9, 5}, {-30, 100}, {-60, 100}, -140}, {{29, 1}, {10, 120}, {20, 120}, 20},
+    {{13, 1}, {-10, 140}, {-20, 140}, -20},  {{39, 10}, {20, 80}, {40, 80}, 90},
+    {{0, 10}, {30, 80}, {40, 130}, 50},      {{-6, -4}, {10, 120}, {20, 120}, 25},
+    {{1, -1}, {-50, 70}, {-80, 50}, -100},   {{19, -7}, {-10, 80}, {-30, 220}, -60},
+    {{30, -7}, {25, 80}, {35, 220}, 45},     {{30, -7}, {35, 80}, {45, 100}, 55},
+};
+constexpr float debrisSeconds = 1.3f;
+constexpr float debrisFadeSeconds = 1;
+constexpr float debrisFloor = -200;
+
+/// A path laid out in the play layer.
+struct Flight {
+  Point start;
+  Action curve;
+};
+
+Flight layOut(const Path& path, Point impact, float floor, float seconds, bool wholeUnits) {
+  const auto offset = [=](Point units) {
+    const Point scaled = design::point(units);
+    return wholeUnits ? Point{std::trunc(scaled.x), std::trunc(scaled.y)} : scaled;
+  };
+  const Point start = impact + offset(path.start);
+  return {start, act::bezierTo(seconds, start + offset(path.firstControl),
+                               start + offset(path.secondControl),
+                               {start.x + offset({path.endX, 0}).x, floor})};
+}
+
+}  // namespace
+
+Bursts::Bursts(Node& layer, const BurstSettings& settings)
+    : settings_(settings),
+      confettiBatch_(layer.add<SpriteBatch>({.z = settings.z, .tag = settings.z}, scrapPicture)),
+      debrisBatch_(layer.add<SpriteBatch>({.z = settings.z}, scrapPicture)) {}
+
+void Bursts::ballonPaticle(Point at) {
+  Path path{};
+  for (const ConfettiPiece& piece : confettiPieces) {
+    const int color = randomBelow(balloonColors.size());
+    if (!piece.follows) path = color <= piece.lastWarmColor ? piece.warm : piece.cool;
+    const Flight flight =
+        layOut(path, at, settings_.confettiFloor, confettiSeconds, settings_.wholeUnits);
+    confettiBatch_
+        .addSprite({.at = flight.start,
+                    .scale = confettiScale * design::hd(),
+                    .color = balloonColors[color]})
+        .run(act::sequence({act::spawn({flight.curve, act::fadeOut(confettiFadeSeconds),
+                                        act::rotateBy(confettiSeconds, 360)}),
+                            act::remove()}));
+  }
+}
+
+void Bursts::carPaticleAction(Point at) {
+  at.y -= settings_.debrisDrop;
+  for (const Path& path : debrisPaths) {
+    const Flight flight = layOut(path, at, debrisFloor, debrisSeconds, settings_.wholeUnits);
+    debrisBatch_.addSprite({.at = flight.start, .scale = design::hd()})
+        .run(act::sequence(
+            {act::spawn({flight.curve, act::fadeOut(debrisFadeSeconds)}), act::remove()}));
+  }
+}
