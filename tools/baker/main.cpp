@@ -18,6 +18,9 @@ std::vector<Job> planJobs(Studio& studio) {
   std::vector<Job> jobs;
   // The slow jobs come first, so that the threads finish together.
   for (const Path& file : findFiles(art / "fonts", ".xml")) jobs.push_back(fontJob(studio, file));
+  for (const Path& file : findFiles(art / "sounds", ".xml")) {
+    jobs.push_back(soundJob(file, art / "instruments.xml"));
+  }
   for (const Path& file : findFiles(art / "sheets", ".xml")) jobs.push_back(sheetJob(studio, file));
   for (const Path& file : findFiles(art / "pictures", ".svg")) {
     jobs.push_back(pictureJob(studio, file));
