@@ -8,8 +8,10 @@ shift
 scratch=$(mktemp -d)
 trap 'rm -r "$scratch"' EXIT
 for source; do
-  "${BUILD:-$root/build}/bramblewicks-bake" "$root/art" --preview "$source" \
-    "$scratch/$(basename "$source" .svg).png" "${ZOOM:-1.5}"
+  name=$(basename "$source" .svg)
+  picture=$scratch/$name.png
+  "${BUILD:-$root/build}/bramblewicks-bake" "$root/art" --preview "$source" "$picture" "${ZOOM:-1.5}"
+  convert -background none "$picture" label:"$name" -gravity center -append "$picture"
 done
-montage -label %t "$scratch"/*.png -background "${BACKGROUND:-#7fb2cc}" -geometry +8+8 \
+montage -label '' "$scratch"/*.png -background "${BACKGROUND:-#7fb2cc}" -geometry +8+8 \
   ${ACROSS:+-tile "$ACROSS"x} -depth 8 "$out"
