@@ -1,11 +1,15 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Service.h"
 #include "engine/gfx/Texture.h"
 
 namespace engine {
+
+class Renderer;
 
 /// A rectangle of a texture, in nominal pixels from its top left.
 struct Frame {
@@ -19,7 +23,6 @@ struct Frame {
 class Pictures : public Service<Pictures> {
  public:
   Pictures();
-  ~Pictures();
 
   TextureRef texture(std::string_view file);
 
@@ -30,6 +33,25 @@ class Pictures : public Service<Pictures> {
 
   /// Forgets the textures that no sprite and no loaded sheet uses.
   void dropUnusedTextures();
+
+  /// Readies every loaded picture for drawing, so that none holds up a frame in mid-play.
+  void preloadInto(Renderer& renderer) const;
+
+ private:
+  template <class T>
+  using ByName = std::map<std::string, T, std::less<>>;
+
+  struct Sheet {
+    TextureRef texture;
+    ByName<Rect> frames;
+  };
+
+  TextureRef loadTexture(const std::string& file) const;
+  std::optional<Sheet> readSheet(std::string_view file);
+
+  ByName<float> densities_;
+  ByName<TextureRef> textures_;
+  ByName<Sheet> sheets_;
 };
 
 inline Pictures& pictures() { return Pictures::current(); }

@@ -3,12 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/gfx/Texture.h"
 
 namespace engine {
+
+class Device;
+class Image;
+struct Batch;
 
 /// How drawn colours mix with those beneath. Texels are premultiplied by their alpha.
 struct Blend {
@@ -48,6 +53,13 @@ class Renderer {
   void beginFrame();
   /// Draws what is still waiting and returns the number of draw calls of the frame.
   int endFrame();
+  /// The pixels of the frame that has just been drawn.
+  Image capture() const;
+
+  /// The host has made a new context: everything is sent to it afresh as it is needed.
+  void contextLost();
+  /// Sends a texture to the context ahead of its first use. Only within a frame.
+  void preload(const TextureRef& texture);
 
   /// Draws `source` of the texture over the rectangle from (0, 0) to its size, carried by `place`.
   void drawPicture(const TextureRef& texture, const Rect& source, const Transform& place, Tint tint,
@@ -59,6 +71,17 @@ class Renderer {
   /// Narrows drawing to a box on screen until the matching `popClip`.
   void pushClip(const Rect& box);
   void popClip();
+
+ private:
+  void continueBatch(const TextureRef& texture, Blend blend, Tint tint);
+  void flush();
+  void applyClip();
+
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<Batch> batch_;
+  TextureRef white_;
+  std::vector<Rect> clips_;
+  int drawCalls_ = 0;
 };
 
 }  // namespace engine

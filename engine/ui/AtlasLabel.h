@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ui/Label.h"
+#include "engine/ui/GlyphLabel.h"
 
 namespace engine {
 
 /// A number drawn from a row of equal cells, anchored at its lower left corner.
-class AtlasLabel : public Label {
+class AtlasLabel : public GlyphLabel {
  public:
   AtlasLabel(std::string_view text, std::string_view file, Size cell, char firstCharacter);
 };

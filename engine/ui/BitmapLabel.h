@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ui/Label.h"
+#include "engine/ui/GlyphLabel.h"
 
 namespace engine {
 
 /// A text in a bitmap font, anchored at its centre, with its lines flush left.
-class BitmapLabel : public Label {
+class BitmapLabel : public GlyphLabel {
  public:
   BitmapLabel(std::string_view text, std::string_view fontFile);
 };

@@ -9,10 +9,10 @@ namespace engine {
 /// comes down on one of them stays with the menu, and fires the item on which it is released.
 class Menu : public Control {
  public:
-  Menu();
+  Menu() : Control(Rank::menu) {}
 
-  bool enabled() const;
-  void setEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
 
   /// Lines the items up by their scaled sizes, centred on the menu's position.
   void alignInRow(float gap);
@@ -21,6 +21,15 @@ class Menu : public Control {
   bool takeTouch(const Touch& touch) override;
   void dragTouch(const Touch& touch) override;
   void releaseTouch(const Touch& touch) override;
+
+ private:
+  void align(Point direction, float gap);
+  MenuItem* itemAt(Point onScreen) const;
+  void hold(MenuItem* item);
+
+  bool enabled_ = true;
+  std::optional<int> finger_;
+  Handle<MenuItem> held_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A button of a menu, anchored at its centre and as large as its normal sprite. It shows the
-/// pressed sprite instead while a finger is on it.
+/// pressed sprite instead while a finger is on it, and while it is disabled.
 class MenuItem : public Node {
  public:
   using Callback = std::function<void()>;
@@ -13,11 +13,27 @@ class MenuItem : public Node {
   MenuItem(std::string_view normalFile, std::string_view pressedFile, Callback callback);
   MenuItem(Frame normal, Frame pressed, Callback callback);
 
-  Sprite& normalSprite();
-  Sprite& pressedSprite();
+  Sprite& normalSprite() { return normal_; }
+  Sprite& pressedSprite() { return pressed_; }
 
-  bool enabled() const;
+  bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+
+ private:
+  friend class Menu;
+
+  template <class Picture>
+  MenuItem(Callback callback, Picture normal, Picture pressed);
+
+  bool isUnder(Point onScreen) const;
+  void setHeld(bool held);
+  void showState();
+
+  Sprite& normal_;
+  Sprite& pressed_;
+  Callback callback_;
+  bool enabled_ = true;
+  bool held_ = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Service.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -10,14 +13,22 @@ namespace engine {
 /// all touches while it is up and stops nothing else.
 class MessageBoxes : public Service<MessageBoxes> {
  public:
-  MessageBoxes();
-  ~MessageBoxes();
-
   /// Returns at once.
   void show(std::string_view text, std::string_view title);
-  bool showing() const;
+  bool showing() const { return static_cast<bool>(box_); }
   /// Closes the box that is up, if any.
   void dismiss();
+
+ private:
+  struct Message {
+    std::string text;
+    std::string title;
+  };
+
+  void showNext();
+
+  std::deque<Message> waiting_;
+  Handle<> box_;
 };
 
 inline MessageBoxes& messageBoxes() { return MessageBoxes::current(); }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/Texture.h"
+
+namespace engine {
+
+/// Glyphs on one picture, and the measures by which they are set into lines.
+class BitmapFont {
+ public:
+  /// A glyph's rectangle of the page, and where its lower left corner goes.
+  struct PlacedGlyph {
+    Rect source;
+    Point at;
+  };
+
+  struct Layout {
+    std::vector<PlacedGlyph> glyphs;
+    Size size;
+  };
+
+  /// From a text ".fnt" file of the resource folder; nothing if it is damaged.
+  static std::optional<BitmapFont> read(std::string_view file);
+  /// From a picture of equal cells that show consecutive characters.
+  static BitmapFont ofCells(TextureRef page, Size cell, char firstCharacter);
+  /// Shows every character as a blot.
+  static BitmapFont placeholder(std::string_view name);
+
+  const TextureRef& page() const { return page_; }
+
+  /// Sets a text flush left. A character that the font lacks becomes its "?", if it has that.
+  Layout layOut(std::string_view utf8) const;
+
+ private:
+  struct Glyph {
+    Rect source;
+    Point offset;  ///< Rightwards from the pen, and downwards from the top of the line.
+    float advance;
+  };
+
+  bool readLine(std::string_view line);
+  const Glyph* glyphOf(char32_t character) const;
+
+  TextureRef page_;
+  float lineHeight_ = 0;
+  std::map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/gfx/Renderer.h"
+
+#include "engine/gfx/Device.h"
+#include "engine/gfx/Viewport.h"
+
+namespace engine {
+namespace {
+
+constexpr Tint invisible{0, 0, 0, 0};
+
+/// False, too, for a box that is flat or not finite.
+bool showsIn(const Rect& clip, const Rect& box) {
+  return box.width > 0 && box.height > 0 && std::isfinite(box.width + box.height) &&
+         box.x < clip.right() && box.right() > clip.x && box.y < clip.top() && box.top() > clip.y;
+}
+
+Rect overlap(const Rect& clip, const Rect& box) {
+  if (!showsIn(clip, box)) return {};
+  const float left = std::max(clip.x, box.x);
+  const float bottom = std::max(clip.y, box.y);
+  return {left, bottom, std::min(clip.right(), box.right()) - left,
+          std::min(clip.top(), box.top()) - bottom};
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : batch_(std::make_unique<Batch>()),
+      white_(std::make_shared<Texture>("", Size{1, 1},
+                                       [] { return Image(1, 1, {255, 255, 255, 255}); })) {
+  white_->useNearestSampling();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::beginFrame() {
+  if (!device_) device_ = std::make_unique<Device>();
+  device_->beginFrame();
+  drawCalls_ = 0;
+  clips_ = {{0, 0, windowSize().width, windowSize().height}};
+  applyClip();
+}
+
+int Renderer::endFrame() {
+  flush();
+  return drawCalls_;
+}
+
+Image Renderer::capture() const { return Device::capture(); }
+
+void Renderer::contextLost() { device_.reset(); }
+
+void Renderer::preload(const TextureRef& texture) { device_->preload(texture); }
+
+void Renderer::drawPicture(const TextureRef& texture, const Rect& source, const Transform& place,
+                           Tint tint, Blend blend) {
+  if (tint == invisible || !showsIn(clips_.back(), place.boxAround(source.size()))) return;
+  continueBatch(texture, blend, tint);
+  const float scale = std::min(length(place.xAxis), length(place.yAxis));
+  batch_->shrinkage = std::max(batch_->shrinkage, 1 / scale);
+
+  const Size whole = texture->size();
+  const auto corner = [&](float x, float y) {
+    const Point inPicture{(source.x + x) / whole.width, (source.top() - y) / whole.height};
+    return Batch::Vertex{place.apply({x, y}), inPicture, tint};
+  };
+  const Batch::Vertex lowerRight = corner(source.width, 0);
+  const Batch::Vertex upperLeft = corner(0, source.height);
+  batch_->vertices.insert(batch_->vertices.end(), {corner(0, 0), lowerRight, upperLeft, upperLeft,
+                                                   lowerRight, corner(source.width, source.height)});
+}
+
+void Renderer::drawPlain(Size size, const Transform& place, Tint tint) {
+  drawPicture(white_, {0, 0, 1, 1}, place * Transform{{size.width, 0}, {0, size.height}}, tint);
+}
+
+void Renderer::drawStrip(const TextureRef& texture, std::span<const StripPoint> points,
+                         const Transform& place, Tint tint) {
+  if (tint == invisible || points.size() < 3) return;
+  continueBatch(texture, {}, tint);
+  // A ribbon narrows to nothing, so some part of it is always shrunk.
+  batch_->shrinkage = INFINITY;
+  for (; points.size() >= 3; points = points.subspan(1)) {
+    for (const StripPoint& point : points.first(3)) {
+      batch_->vertices.push_back({place.apply(point.at), point.inPicture, tint});
+    }
+  }
+}
+
+void Renderer::pushClip(const Rect& box) {
+  clips_.push_back(overlap(clips_.back(), box));
+  applyClip();
+}
+
+void Renderer::popClip() {
+  clips_.pop_back();
+  applyClip();
+}
+
+void Renderer::continueBatch(const TextureRef& texture, Blend blend, Tint tint) {
+  if (texture != batch_->texture || blend != batch_->blend) {
+    flush();
+    batch_->texture = texture;
+    batch_->blend = blend;
+  }
+  batch_->translucentTint |= tint.back() < 255;
+}
+
+void Renderer::flush() {
+  if (batch_->vertices.empty()) return;
+  device_->draw(*batch_);
+  ++drawCalls_;
+
+  batch_->texture.reset();
+  batch_->vertices.clear();
+  batch_->translucentTint = false;
+  batch_->shrinkage = 0;
+}
+
+void Renderer::applyClip() {
+  flush();
+  device_->clipTo(clips_.back());
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/gfx/BitmapFont.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+
+/// A label whose characters are cut from a picture.
+class GlyphLabel : public Label {
+ public:
+  Content content() const override;
+
+ protected:
+  /// `file` is what the font was made from.
+  GlyphLabel(std::string_view file, std::shared_ptr<const BitmapFont> font);
+
+  Size layOut() override;
+  void draw(Renderer& renderer, const Transform& toScreen) const override;
+
+ private:
+  std::string file_;
+  std::shared_ptr<const BitmapFont> font_;
+  std::vector<BitmapFont::PlacedGlyph> glyphs_;
+};
+
+}  // namespace engine
