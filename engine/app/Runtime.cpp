@@ -39,6 +39,7 @@ void Runtime::step() {
 
 int Runtime::draw() {
   renderer_.beginFrame();
+  pictures_.preloadInto(renderer_);
   director_.draw(renderer_);
   return renderer_.endFrame();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Journal.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/gfx/Fonts.h"
 #include "engine/gfx/Pictures.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Viewport.h"
@@ -60,6 +61,7 @@ class Runtime {
   Viewport viewport_;
   Renderer renderer_;
   Pictures pictures_;
+  Fonts fonts_;
   Audio audio_;
   Keyboard keyboard_;
   std::unique_ptr<Application> application_;

@@ -186,7 +186,8 @@ void Device::chooseSampling(const Batch& batch, const Upload& texture) {
   const bool mipmaps = texture.hasMipmaps && texelsPerPixel > densestWithoutMipmaps;
   const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
 
 void Device::chooseBlending(const Batch& batch, const Upload& texture) {

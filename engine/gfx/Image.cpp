@@ -40,7 +40,9 @@ Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
   const auto meanOfLanes = [&](int shift) {
     constexpr std::uint32_t lanes = 0x00ff00ff;
     constexpr std::uint32_t rounding = 0x00020002;
-    const auto of = [&](Pixel pixel) { return std::bit_cast<std::uint32_t>(pixel) >> shift & lanes; };
+    const auto of = [&](Pixel pixel) {
+      return std::bit_cast<std::uint32_t>(pixel) >> shift & lanes;
+    };
     return ((of(a) + of(b) + of(c) + of(d) + rounding) / 4 & lanes) << shift;
   };
   return std::bit_cast<Pixel>(meanOfLanes(0) | meanOfLanes(8));
@@ -82,7 +84,8 @@ std::optional<Image> Image::adopt(SDL_Surface* surface) {
 
   Image image(source->w, source->h);
   for (int y = 0; y < image.height_; ++y) {
-    const Pixel* row = static_cast<const Pixel*>(source->pixels) + y * (source->pitch / sizeof(Pixel));
+    const Pixel* row =
+        static_cast<const Pixel*>(source->pixels) + y * (source->pitch / sizeof(Pixel));
     std::transform(row, row + image.width_, &image.at(0, y),
                    [](Pixel straight) { return premultiplied(straight); });
   }

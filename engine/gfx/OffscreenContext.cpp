@@ -13,8 +13,9 @@ constexpr EGLint channelBits = 8;
 
 /// EGL lists the deepest colours first, and those are slower and read back less exactly.
 EGLConfig plainConfig(EGLDisplay display) {
-  const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
-                           EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, channelBits, EGL_NONE};
+  const EGLint wanted[] = {
+      EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_RED_SIZE,
+      channelBits,      EGL_NONE};
   std::array<EGLConfig, 256> configs{};
   EGLint count = 0;
   eglChooseConfig(display, wanted, configs.data(), configs.size(), &count);

@@ -25,9 +25,9 @@ Rect overlap(const Rect& clip, const Rect& box) {
 }  // namespace
 
 Renderer::Renderer()
-    : batch_(std::make_unique<Batch>()),
-      white_(std::make_shared<Texture>("", Size{1, 1},
-                                       [] { return Image(1, 1, {255, 255, 255, 255}); })) {
+    : batch_(std::make_unique<Batch>()), white_(std::make_shared<Texture>("", Size{1, 1}, [] {
+        return Image(1, 1, {255, 255, 255, 255});
+      })) {
   white_->useNearestSampling();
 }
 
@@ -66,8 +66,9 @@ void Renderer::drawPicture(const TextureRef& texture, const Rect& source, const 
   };
   const Batch::Vertex lowerRight = corner(source.width, 0);
   const Batch::Vertex upperLeft = corner(0, source.height);
-  batch_->vertices.insert(batch_->vertices.end(), {corner(0, 0), lowerRight, upperLeft, upperLeft,
-                                                   lowerRight, corner(source.width, source.height)});
+  batch_->vertices.insert(batch_->vertices.end(),
+                          {corner(0, 0), lowerRight, upperLeft, upperLeft, lowerRight,
+                           corner(source.width, source.height)});
 }
 
 void Renderer::drawPlain(Size size, const Transform& place, Tint tint) {

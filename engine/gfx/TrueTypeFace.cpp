@@ -38,7 +38,8 @@ Size TrueTypeFace::measure(std::string_view utf8, float fontSize) {
   Size size{0, placeholderLetter.height * lines.size()};
   if (font_) {
     TTF_SetFontSize(font_.get(), measuringSize);
-    size.height = TTF_FontHeight(font_.get()) + TTF_FontLineSkip(font_.get()) * (lines.size() - 1.f);
+    size.height =
+        TTF_FontHeight(font_.get()) + TTF_FontLineSkip(font_.get()) * (lines.size() - 1.f);
   }
   for (const std::string_view line : lines) {
     int width = static_cast<int>(placeholderLetter.width * line.size());

@@ -48,7 +48,8 @@ void EditBox::type(std::string_view utf8) {
   auto count = std::ssize(characters(text_));
   for (const Character& character : characters(utf8)) {
     if (count >= settings_.mostCharacters) break;
-    if (!isPrintable(character.code)) continue;
+    const bool refused = std::ranges::count(settings_.refusedCharacters, character.code) > 0;
+    if (refused || !isPrintable(character.code)) continue;
     text_ += character.bytes;
     ++count;
   }

@@ -13,6 +13,7 @@ struct EditBoxSettings {
   Color textColor;
   std::string placeholder;  ///< Shown faintly while there is no text.
   int mostCharacters = 0;
+  std::u32string refusedCharacters;
   std::function<void(const std::string& text)> onReturn;
 };
 
@@ -28,7 +29,7 @@ class EditBox : public Control {
   void setText(std::string_view text);
 
   void focus();
-  /// Appends what fits, leaving out control characters and broken UTF-8.
+  /// Appends what fits, leaving out refused and control characters and broken UTF-8.
   void type(std::string_view utf8);
   void backspace();
   void pressReturn();

@@ -85,7 +85,8 @@ MessageBox::MessageBox(std::string_view text, std::string_view title, std::funct
   const Placement lettering{.anchor = anchors::bottom, .z = 1, .color = ink};
   Node& heading = add<TrueTypeLabel>(lettering, title, standardFace, titleSize);
   Node& body = add<TrueTypeLabel>(lettering, wrapped(text), standardFace, textSize);
-  const float height = heading.size().height + body.size().height + buttonSize.height + 2 * gap + 2 * margin;
+  const float height =
+      heading.size().height + body.size().height + buttonSize.height + 2 * gap + 2 * margin;
 
   const Point centre{window.width / 2, window.height / 2};
   add<Sprite>({.at = centre}, roundedBox({cardWidth, height}, paper));
