@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "classic/ClassicState.h"
-#include "engine/scene/Scene.h"
 #include "shell/GameApp.h"
+#include "shell/LodingLayer.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
 
@@ -23,10 +23,15 @@ constexpr NamedNumber unsavedNumbers[]{
     {"score", &score},
 };
 
+ModeScenes modeScenes() {
+  ModeScenes scenes;
+  return scenes;
+}
+
 }  // namespace
 
 std::unique_ptr<Application> makeGame() {
-  return std::make_unique<GameApp>([] { return std::make_unique<Scene>(); });
+  return std::make_unique<GameApp>([] { return LodingLayer::scene(modeScenes()); });
 }
 
 const EntryPoint* findEntryPoint(std::string_view name) {

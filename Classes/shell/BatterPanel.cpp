@@ -47,9 +47,7 @@ BatterPanel::BatterPanel(const Layout& layout) : Sprite(pictures().frame("sprt_m
   addFrame(*this, "max-hd.png", {barEnd, layout.barY}, layout.maxCaption);
 
   Sprite& bar = addFrame(*this, "expbar-hd.png", {0, layout.barY}, layout.bar);
-  Sprite& fill = addFrame(bar, "expred-hd.png", {4, 0}, layout.fill);
-  fill.frame().texture->useNearestSampling();
-  fill_ = &fill;
+  fill_ = &addFrame(bar, "expred-hd.png", {4, 0}, layout.fill);
 
   for (std::size_t i = 0; i < levelPlaces.size(); ++i) {
     const Point at = levelPlaces[i].caption;

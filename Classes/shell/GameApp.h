@@ -1,17 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/app/Application.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/NotificationCenter.h"
-
-namespace engine {
-class Scene;
-}
-
-using SceneFactory = std::function<std::unique_ptr<engine::Scene>()>;
+#include "shell/ModeScenes.h"
 
 /// The design area for a frame of that many pixels: always 480 wide, and as high as suits its
 /// shape.

@@ -16,3 +16,17 @@ bool isModeOpen(int modeNumber) {
     default: return true;
   }
 }
+
+std::string_view lockMessage(int modeNumber) {
+  switch (modeNumber) {
+    case mode::major: return "You Need\n Minor Step 15";
+    case mode::bunt: return "You Need \nMinor Step 10";
+    case mode::moonStar: return "You Need \nPower LV 15";
+    case mode::moonStar2: return "You Need \nPower LV 25";
+    case mode::total: return "You Need \nBuntMode Score 5000";
+    case mode::faster: return "You Need \nTotalMode Score 15000";
+    case mode::giant: return "You Need \nFasterMode Score 10000";
+    case mode::cutter: return "You Need \nGiantMode Score 10000";
+    default: return {};
+  }
+}

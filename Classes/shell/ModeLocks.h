@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // What opens each mode.
 
 inline constexpr int stepThatOpensBunt = 10;
@@ -9,3 +11,6 @@ inline constexpr int powerThatOpensMoonStar2 = 25;
 
 /// Whether the saved progress lets the player start the mode with this `gamemode` number.
 bool isModeOpen(int modeNumber);
+
+/// What the player is told on pressing a mode that is still locked.
+std::string_view lockMessage(int modeNumber);

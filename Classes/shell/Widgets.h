@@ -21,6 +21,9 @@ inline constexpr std::string_view wideButtonPicture = "bt_mss001-hd.png";
 inline constexpr std::string_view wideButtonPressedPicture = "bt_mss001a-hd.png";
 inline constexpr std::string_view backArrowPicture = "back-hd.png";
 
+/// How much of the backdrop shows behind a screen that is there to be read.
+inline constexpr std::uint8_t screenBackdropOpacity = 120;
+
 /// A picture file as a frame.
 engine::Frame wholePicture(std::string_view file);
 
