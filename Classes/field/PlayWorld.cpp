@@ -1,5 +1,9 @@
 #include "field/PlayWorld.h"
 
+#include <box2d/b2_circle_shape.h>
+
+#include <utility>
+
 #include "engine/scene/Sprite.h"
 #include "shell/Design.h"
 
@@ -21,6 +25,17 @@ Point toLayer(b2Vec2 metres) {
   return design::point(metres.x * unitsPerMetre, metres.y * unitsPerMetre);
 }
 
+b2Fixture& addGrippingCircle(b2Body& body, float radius, float restitution) {
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  b2FixtureDef fixture;
+  fixture.shape = &circle;
+  fixture.density = 3;
+  fixture.friction = 3;
+  fixture.restitution = restitution;
+  return *body.CreateFixture(&fixture);
+}
+
 PlayWorld::PlayWorld(Node& layer) : layer_(layer), world_({0, -gravity}) {
   world_.SetContactListener(&contactListener_);
 }
@@ -32,9 +47,7 @@ b2Body& PlayWorld::addBody(const BodyDef& def) {
   b2Body& body = *world_.CreateBody(&bodyDef);
 
   Record& record = records_[&body] = {def.id, def.permanent};
-  if (def.marker) {
-    record.marker = layer_.add<Sprite>({.z = def.marker->z, .tag = def.marker->tag}, "tu-hd.png");
-  }
+  if (def.marker) record.marker = layer_.add<Sprite>(def.marker->placement(), "tu-hd.png");
   return body;
 }
 
@@ -44,17 +57,17 @@ b2Body& PlayWorld::addBody(const BodyDef& def, const b2FixtureDef& fixture) {
   return body;
 }
 
-void PlayWorld::destroy(b2Body& body) {
-  records_.at(&body).marker.remove();
-  records_.erase(&body);
-  world_.DestroyBody(&body);
+void PlayWorld::destroy(b2Body*& body) {
+  if (!body) return;
+  records_.at(body).marker.remove();
+  records_.erase(body);
+  world_.DestroyBody(std::exchange(body, nullptr));
 }
 
 void PlayWorld::sweep() {
   for (b2Body* next = world_.GetBodyList(); next;) {
-    b2Body& body = *next;
-    next = body.GetNext();
-    if (!records_.at(&body).permanent) destroy(body);
+    b2Body* body = std::exchange(next, next->GetNext());
+    if (!records_.at(body).permanent) destroy(body);
   }
 }
 

@@ -36,6 +36,9 @@ struct BodyId {
 b2Vec2 toWorld(engine::Point inLayer);
 engine::Point toLayer(b2Vec2 metres);
 
+/// Gives a body the round, dense and rough shape that the ball and the bat share.
+b2Fixture& addGrippingCircle(b2Body& body, float radius, float restitution = 0);
+
 /// The physics of a play layer. It knows what each of its bodies stands for, and the ball is the
 /// only one that moves, so a step is summed up by the list of things that the ball is touching.
 class PlayWorld {
@@ -54,7 +57,8 @@ class PlayWorld {
   /// Makes a body without fixtures: a dynamic one for the ball, a static one for anything else.
   b2Body& addBody(const BodyDef& def);
   b2Body& addBody(const BodyDef& def, const b2FixtureDef& fixture);
-  void destroy(b2Body& body);
+  /// Destroys the body, if there is one, and forgets it.
+  void destroy(b2Body*& body);
 
   /// Destroys every body that is not permanent.
   void sweep();

@@ -1,0 +1,61 @@
+#include "field/GroundPager.h"
+
+#include <utility>
+
+#include "shell/Design.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size groundTile{960, 64};
+
+Placement tileAt(Point at) {
+  return {.at = at, .anchor = anchors::bottomLeft, .scale = design::hd()};
+}
+
+}  // namespace
+
+GroundPager::GroundPager(Node& layer, const Settings& settings)
+    : groundBatch_(layer.add<SpriteBatch>(settings.batch.placement(), settings.picture)),
+      sparePages_(settings.sparePages) {}
+
+void GroundPager::follow(float ballX, float zoom) {
+  const float pageWidth = design::width();
+  const int pagePosition = static_cast<int>(ballX / pageWidth) + 1;
+  if (pagePosition == prePagePosition_) return;
+
+  const int pagesInView = static_cast<int>(pageWidth / (zoom * pageWidth));
+  prePagePosition_ = pagePosition + pagesInView + sparePages_;
+  for (int page = pagePosition; page <= prePagePosition_; ++page) layPage(page);
+}
+
+void GroundPager::clear() {
+  for (const auto& piece : std::exchange(pieces_, {})) piece.remove();
+  mapCreatCheck_.reset();
+  prePagePosition_ = 0;
+}
+
+// The batter's own page is always there, and a ball hit backwards gets no more.
+void GroundPager::layPage(int page) {
+  if (page < 1 || page >= pageLimit || mapCreatCheck_[page]) return;
+  mapCreatCheck_[page] = true;
+  if (decorator_) decorator_(page, pieces_);
+  pieces_.emplace_back(addPageTile(groundBatch_, page, {page * design::width(), 0}, groundTile));
+}
+
+// Blending with the neighbouring texels would leave seams between the tiles.
+Sprite& addPageTile(SpriteBatch& batch, int page, Point at, Size size) {
+  batch.texture()->useNearestSampling();
+  return batch.addSprite(Slot{.tag = page}.placement(tileAt(at)), {0, 0, size.width, size.height});
+}
+
+void addHomeTiles(Node& parent, Slot slot, std::string_view picture, float y) {
+  const TextureRef texture = pictures().texture(picture);
+  texture->useNearestSampling();
+  const float pictureWidth = texture->size().width;
+  const int lastTile = pictureWidth < design::width() ? 1 : 0;
+  for (int tile = -1; tile <= lastTile; ++tile) {
+    parent.add<Sprite>(slot.placement(tileAt({tile * pictureWidth * design::hd(), y})), picture);
+  }
+}

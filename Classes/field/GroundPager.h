@@ -1,0 +1,50 @@
+#pragma once
+
+#include <bitset>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/SpriteBatch.h"
+#include "field/Slot.h"
+
+/// Lays the ground of a flight a screen's width at a time, just before the camera can see it,
+/// and takes it up again afterwards.
+class GroundPager {
+ public:
+  struct Settings {
+    std::string_view picture = "sprt_bg_a02-hd.png";
+    Slot batch{8, 8};
+    /// Pages to lay beyond those that fit into the view.
+    int sparePages = 1;
+  };
+
+  using Pieces = std::vector<engine::Handle<>>;
+  /// Adds what stands on a page besides the ground, and lists it for removal.
+  using Decorator = std::function<void(int page, Pieces& pieces)>;
+
+  GroundPager(engine::Node& layer, const Settings& settings);
+
+  void decorateWith(Decorator decorator) { decorator_ = std::move(decorator); }
+
+  void follow(float ballX, float zoom);
+  void clear();
+
+ private:
+  static constexpr int pageLimit = 100;
+
+  void layPage(int page);
+
+  engine::SpriteBatch& groundBatch_;
+  int sparePages_;
+  Decorator decorator_;
+  std::bitset<pageLimit> mapCreatCheck_;
+  int prePagePosition_ = 0;
+  Pieces pieces_;
+};
+
+/// Adds a page's tile to a batch: a rectangle of its picture with the lower left corner at `at`.
+engine::Sprite& addPageTile(engine::SpriteBatch& batch, int page, engine::Point at,
+                            engine::Size size);
+
+/// Tiles the batter's screen and the stretch behind it with a picture, for the whole game.
+void addHomeTiles(engine::Node& parent, Slot slot, std::string_view picture, float y);

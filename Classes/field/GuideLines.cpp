@@ -1,0 +1,35 @@
+#include "field/GuideLines.h"
+
+#include "engine/scene/Sprite.h"
+#include "field/Units.h"
+#include "shell/Design.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float dotSpacing = 30;
+constexpr std::uint8_t dotOpacity = 140;
+constexpr Slot courseEndSlot{9, 35};
+
+void addDots(Node& layer, Slot slot, Point top, int count, float scale) {
+  const Frame dot = pictures().frame("dot-hd.png");
+  for (int index = 0; index < count; ++index) {
+    layer.add<Sprite>(slot.placement({.at = design::point(top.x, top.y - index * dotSpacing),
+                                      .anchor = anchors::bottomLeft,
+                                      .scale = scale,
+                                      .opacity = dotOpacity}),
+                      dot);
+  }
+}
+
+}  // namespace
+
+void addSwingLimitLine(Node& layer, Slot slot) {
+  addDots(layer, slot, {swingLimit, 420}, 15, design::hd());
+}
+
+// It is seen from afar, so its dots are left at full size.
+void addCourseEndLine(Node& layer, float distance) {
+  addDots(layer, courseEndSlot, {distance, 1260}, 45, 1);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/SpriteBatch.h"
+
+/// The waving flag that marks where a ball came down, and the tufts of grass that it kicks up.
+class LandingMarker {
+ public:
+  explicit LandingMarker(engine::Node& layer);
+
+  /// Plants the flag at that x of the layer.
+  void flagAction(float x);
+  /// Takes the flag out of sight.
+  void park();
+
+  /// Throws grass up at that x, and calls back when the last tuft has fallen.
+  void grassAction(float x, std::function<void()> lastGrassAction);
+
+ private:
+  void moveTo(float x);
+
+  engine::SpriteBatch& flagBatch_;
+  engine::SpriteBatch& grassBatch_;
+  engine::Sprite& flagTop_;
+};

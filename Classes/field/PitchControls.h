@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Sprite.h"
+#include "field/FlightState.h"
+#include "field/Slot.h"
+
+/// Whoever throws when the pitch button is pressed.
+class Pitcher {
+ public:
+  /// The button has been pressed.
+  virtual void pitchRequested() {}
+  /// The lamp has turned red.
+  virtual void windUp() {}
+  /// The last pitch of a game comes after a drum roll.
+  virtual bool isLastPitch() const { return false; }
+  virtual void ballPitch() = 0;
+
+ protected:
+  ~Pitcher() = default;
+};
+
+/// The pitch button and the lamp. A press hides the button; half a second later the lamp turns
+/// red, and after another half the pitcher throws.
+class PitchControls {
+ public:
+  struct Settings {
+    Slot button{15, 15};
+    std::optional<Slot> lamp = Slot{16, 21};
+    bool hitHidesLamp = true;
+  };
+
+  PitchControls(engine::Node& layer, FlightState& flight, Pitcher& pitcher,
+                const Settings& settings);
+
+  /// Calls for a pitch if the touch is on the button and no pitch is under way.
+  void touch(engine::Point at);
+
+  /// Calls off a pitch that was asked for and is not yet thrown. Returns whether there was one.
+  bool cancelPitch();
+
+  engine::Node& button() { return pitchButtonSprite_; }
+  void showButton() { pitchButtonSprite_.setVisible(true); }
+  void hideButton() { pitchButtonSprite_.setVisible(false); }
+  void turnGold();
+
+  void ballWasHit();
+  /// Green and in view again.
+  void resetLamp();
+
+ private:
+  void redRamp();
+  void throwBall();
+
+  engine::Node& layer_;
+  FlightState& flight_;
+  Pitcher& pitcher_;
+  bool hitHidesLamp_;
+  engine::Sprite& pitchButtonSprite_;
+  engine::Handle<engine::Sprite> pitchLamp_;
+  engine::Task countdown_;
+};
