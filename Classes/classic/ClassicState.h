@@ -34,6 +34,8 @@ inline bool starChangeTag = false;
 
 // The pitch and its flight.
 
+/// The type of the latest pitch.
+inline int BallType = 0;
 /// How far the ball flew, in design units.
 inline float distanceBatt = 0;
 /// A gold ball's score multiplier, or 0. Scoring the flight uses it up.

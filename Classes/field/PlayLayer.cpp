@@ -6,8 +6,6 @@
 #include "field/TouchTrailLayer.h"
 #include "hud/CounterCopies.h"
 #include "hud/GameNotices.h"
-#include "hud/GoldPanel.h"
-#include "shell/Design.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
 
@@ -67,9 +65,6 @@ void PlayLayer::update(float) {
   world_.step(stepTime);
   afterStep();
 }
-
-// The gold bat's closing message belongs to this game and must not turn up in a later one.
-void PlayLayer::onExit() { goldCompleteAnimationFlag = false; }
 
 void PlayLayer::pitchVisible() {
   controls_.showButton();

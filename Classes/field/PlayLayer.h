@@ -45,7 +45,6 @@ class PlayLayer : public engine::Layer, private Pitcher {
   PlayLayer(const Settings& settings, float& prevSwingSpeed);
 
   void update(float seconds) final;
-  void onExit() override;
 
   // What a mode decides, besides the pitcher's questions.
 
