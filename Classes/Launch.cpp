@@ -20,6 +20,7 @@ struct NamedNumber {
 constexpr NamedNumber unsavedNumbers[]{
     {"gamemode", &gamemode},
     {"levelStep", &levelStep},
+    {"BallType", &BallType},
     {"score", &score},
 };
 

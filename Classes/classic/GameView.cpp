@@ -57,7 +57,6 @@ GameView::GameView()
 }
 
 void GameView::onEnter() {
-  startLeague();
   startGame();
   goldPieces_.place();
 }
@@ -92,7 +91,6 @@ void GameView::countFinish(Finish finish) {
 
 void GameView::gameViewInit() {
   ceremony_.cancel();
-  startLeague();
   restartGame();
 }
 
@@ -101,7 +99,8 @@ void GameView::viewGameover() {
   gameIsOver_ = true;
 }
 
-void GameView::startLeague() {
+void GameView::resetGame() {
+  FieldLayer::resetGame();
   pitcher_.start(leaguePitching(), isMajor() ? homerunLevelMajor : homerunLevel);
   gameIsOver_ = false;
   score = newStepScore = BallType = 0;

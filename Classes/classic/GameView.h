@@ -24,10 +24,10 @@ class GameView final : public FieldLayer {
   void creatBall(int code) override;
   void countFinish(Finish finish) override;
 
+  void resetGame() override;
+  void resetField() override;
+  void viewGameover() override;
   void gameViewInit();
-  void viewGameover();
-  void startLeague();
-  void resetField();
 
   LeaguePitcher pitcher_;
   GoldPieces goldPieces_;

@@ -64,7 +64,7 @@ void FieldLayer::goldOkComplete() {
 }
 
 void FieldLayer::startGame() {
-  beginGame();
+  resetGame();
   judge_.forgetOut();
   course_.creatObject();
   crashes_.reset();
@@ -75,10 +75,18 @@ void FieldLayer::startGame() {
 void FieldLayer::restartGame() {
   const bool pitchWasComing = controls_.cancelPitch();
   const bool outIsShowing = flight_.ballStartFlag && judge_.outGiven() && !pitchWasComing;
-  beginGame();
+  resetGame();
   flight_.ballStartFlag = outIsShowing;
   flight_.objectTag = true;
   controls_.showButton();
+}
+
+void FieldLayer::resetGame() {
+  PlayLayer::resetGame();
+  history_.clear();
+  judge_.clearRecord();
+  goldBallFlag_ = 0;
+  if (eye_) eye_->refill();
 }
 
 void FieldLayer::resetField() {
@@ -130,12 +138,4 @@ void FieldLayer::addWall(bool isBackstop) {
                   .marker = isBackstop ? backstopMarker : wallMarker,
                   .permanent = isBackstop},
                  fixture);
-}
-
-void FieldLayer::beginGame() {
-  PlayLayer::startGame();
-  history_.clear();
-  judge_.startGame();
-  goldBallFlag_ = 0;
-  if (eye_) eye_->refill();
 }

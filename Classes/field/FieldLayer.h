@@ -47,6 +47,10 @@ class FieldLayer : public PlayLayer {
   virtual void countFinish(Finish) {}
   /// One thing that the ball touches in this step.
   virtual void touch(BodyId body);
+  /// Nothing more will be pitched.
+  virtual void viewGameover();
+  void resetGame() override;
+  void resetField() override;
   /// Also asks for the field reset.
   void pitchVisible() override;
   void goldOkComplete() override;
@@ -57,14 +61,11 @@ class FieldLayer : public PlayLayer {
   void startGame();
   /// Starts another game in place of this one. The next step clears what is left of it.
   void restartGame();
-  void resetField();
   /// Makes a bat if the finger asks for one, and gives a missed swing out.
   void watchSwing();
   /// Moves the camera after a batted ball, and builds the ground and the course as it comes.
   void followFlight();
   void walkContacts();
-  /// Nothing more will be pitched.
-  void viewGameover();
 
   PitchHistory history_;
   FlightJudge judge_;
@@ -79,7 +80,6 @@ class FieldLayer : public PlayLayer {
   void touchControls(engine::Point at) final;
   void tidyUp() final { judge_.parkFlag(); }
   void addWall(bool isBackstop);
-  void beginGame();
 
   int& goldBallFlag_;
   std::optional<EyePreview> eye_;

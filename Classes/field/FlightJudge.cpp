@@ -118,7 +118,7 @@ void FlightJudge::parkFlag() {
   if (marker_) marker_->park();
 }
 
-void FlightJudge::startGame() { record_.distanceBatt = record_.maxDistance = 0; }
+void FlightJudge::clearRecord() { record_.distanceBatt = record_.maxDistance = 0; }
 
 void FlightJudge::reset() {
   homeRunEffect_.remove();

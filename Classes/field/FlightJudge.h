@@ -66,7 +66,8 @@ class FlightJudge {
 
   void parkFlag();
 
-  void startGame();
+  /// Forgets the distances of the last game.
+  void clearRecord();
   /// Forgets the last flight.
   void reset();
 

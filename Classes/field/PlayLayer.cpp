@@ -83,7 +83,7 @@ void PlayLayer::goldOkComplete() {
   notifications().post(notice::saveGameData);
 }
 
-void PlayLayer::startGame() {
+void PlayLayer::resetGame() {
   seedRandomFromClock();
   takeCounterCopies();
   bat_.fitToLevels();

@@ -55,6 +55,10 @@ class PlayLayer : public engine::Layer, private Pitcher {
 
   // What a mode may extend.
 
+  /// Sets the values with which a game starts: random numbers, counters, bat, nothing under way.
+  virtual void resetGame();
+  /// Clears the field of the last flight, and brings the camera and the backgrounds home.
+  virtual void resetField();
   virtual void touchControls(engine::Point at) { controls_.touch(at); }
   /// Shows the pitch button and lets it be pressed again.
   virtual void pitchVisible();
@@ -65,10 +69,6 @@ class PlayLayer : public engine::Layer, private Pitcher {
 
   // The stages that a mode calls.
 
-  /// Starts a game's random numbers, counters and bat, with nothing under way.
-  void startGame();
-  /// Clears the field of the last flight, and brings the camera and the backgrounds home.
-  void resetField();
   /// Follows the finger for one step and makes a bat if it asks for one. True if it has missed.
   bool trackSwing(SwingTracker::Conditions conditions = {});
   /// The ball touches the bat. True the first time in a flight, which is the hit.
