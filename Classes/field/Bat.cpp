@@ -27,8 +27,8 @@ void Bat::growToLevels() {
 
 void Bat::creatBatt(const Swing& swing, const PitchedBall& ball) {
   const float powerFactor = settings_.usesPowerLevel ? build_.powerFactor : 1;
-  swingPower_ = swingPowerOf(swing.speed, ball.pitch().type, ball.speed(), powerFactor,
-                             settings_.powerCurve);
+  swingPower_ =
+      swingPowerOf(swing.speed, ball.pitch().type, ball.speed(), powerFactor, settings_.powerCurve);
   battPoint_ = {swing.point.x / design::xFactor(), swing.point.y / design::yFactor()};
 
   battBody_ = &world_.addBody(

@@ -16,7 +16,7 @@ constexpr int lastFencedPage = 7;
 }  // namespace
 
 void addFence(Node& layer, GroundPager& pager) {
-  auto& fenceBatch = layer.add<SpriteBatch>(batchSlot.placement(), fencePicture);
+  auto& fenceBatch = layer.add<SpriteBatch>(batchSlot.with(), fencePicture);
   addHomeTiles(fenceBatch, homeTileSlot, fencePicture, design::y(fenceBase));
   pager.decorateWith([&fenceBatch](int page, GroundPager::Pieces& pieces) {
     if (page > lastFencedPage) return;

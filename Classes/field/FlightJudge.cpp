@@ -159,7 +159,7 @@ void FlightJudge::scoreHomeRun(const HomeRun& kind, Point ball) {
   if (crew_.strip.laid() || flight_.cameraStopFlag) return;
   flight_.cameraStopFlag = true;
   homeRunEffect_ = layer_.add<ParticleSystem>(
-      rules_.homeRunEffect.placement({.at = ball + design::point(kind.effectOffset)}),
+      rules_.homeRunEffect.with({.at = ball + design::point(kind.effectOffset)}),
       goldGetCompleteFlag ? kind.goldEffect : kind.effect);
   measure(homeRunDistance);
   if (soundOnOffFlag) {

@@ -17,7 +17,7 @@ Placement tileAt(Point at) {
 }  // namespace
 
 GroundPager::GroundPager(Node& layer, const Settings& settings)
-    : groundBatch_(layer.add<SpriteBatch>(settings.batch.placement(), settings.picture)),
+    : groundBatch_(layer.add<SpriteBatch>(settings.batch.with(), settings.picture)),
       sparePages_(settings.sparePages) {}
 
 void GroundPager::follow(float ballX, float zoom) {
@@ -47,7 +47,7 @@ void GroundPager::layPage(int page) {
 // Blending with the neighbouring texels would leave seams between the tiles.
 Sprite& addPageTile(SpriteBatch& batch, int page, Point at, Size size) {
   batch.texture()->useNearestSampling();
-  return batch.addSprite(Slot{.tag = page}.placement(tileAt(at)), {0, 0, size.width, size.height});
+  return batch.addSprite(Slot{.tag = page}.with(tileAt(at)), {0, 0, size.width, size.height});
 }
 
 void addHomeTiles(Node& parent, Slot slot, std::string_view picture, float y) {
@@ -56,6 +56,6 @@ void addHomeTiles(Node& parent, Slot slot, std::string_view picture, float y) {
   const float pictureWidth = texture->size().width;
   const int lastTile = pictureWidth < design::width() ? 1 : 0;
   for (int tile = -1; tile <= lastTile; ++tile) {
-    parent.add<Sprite>(slot.placement(tileAt({tile * pictureWidth * design::hd(), y})), picture);
+    parent.add<Sprite>(slot.with(tileAt({tile * pictureWidth * design::hd(), y})), picture);
   }
 }

@@ -15,10 +15,10 @@ constexpr Slot courseEndSlot{9, 35};
 void addDots(Node& layer, Slot slot, Point top, int count, float scale) {
   const Frame dot = pictures().frame("dot-hd.png");
   for (int index = 0; index < count; ++index) {
-    layer.add<Sprite>(slot.placement({.at = design::point(top.x, top.y - index * dotSpacing),
-                                      .anchor = anchors::bottomLeft,
-                                      .scale = scale,
-                                      .opacity = dotOpacity}),
+    layer.add<Sprite>(slot.with({.at = design::point(top.x, top.y - index * dotSpacing),
+                                 .anchor = anchors::bottomLeft,
+                                 .scale = scale,
+                                 .opacity = dotOpacity}),
                       dot);
   }
 }

@@ -106,7 +106,7 @@ void HitEffects::clear() {
 
 void HitEffects::addSparks(Point at) {
   const int grade = currentPowerLevel / levelsPerSparkGrade;
-  const Placement placement = settings_.sparks->placement({.at = at});
+  const Placement placement = settings_.sparks->with({.at = at});
   if (grade > std::ssize(sparkFiles)) {
     sparks_ = layer_.add<ParticleSystem>(placement, topPowerBurst());
   } else if (grade > 0) {
@@ -117,7 +117,7 @@ void HitEffects::addSparks(Point at) {
 void HitEffects::addFlash(PitchedBall& ball, float hitAngle) {
   const Point hitPoint = ball.position();
   battImage_ = layer_.add<Sprite>(
-      settings_.flash.placement({.at = hitPoint - design::point(10, 10), .scale = design::hd()}),
+      settings_.flash.with({.at = hitPoint - design::point(10, 10), .scale = design::hd()}),
       pictures().frame("btta1-hd.png"));
   battImage_->after(flashTime, [=, this, &ball] { RemoveBattImage(ball, hitPoint, hitAngle); });
 }

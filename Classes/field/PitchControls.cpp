@@ -20,8 +20,7 @@ constexpr float throwDelay = 0.5f;
 constexpr float drumRoll = 2;
 
 Sprite& addControl(Node& layer, Slot slot, Point place, std::string_view picture) {
-  return layer.add<Sprite>(slot.placement({.at = design::point(place), .scale = design::hd()}),
-                           picture);
+  return layer.add<Sprite>(slot.with({.at = design::point(place), .scale = design::hd()}), picture);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ PitchedBall::PitchedBall(Node& layer, PlayWorld& world, const Settings& settings
     : layer_(layer),
       world_(world),
       settings_(settings),
-      flightIconBatch_(layer.add<SpriteBatch>(settings.faceBatch.placement(), "ballFace-hd.png")) {}
+      flightIconBatch_(layer.add<SpriteBatch>(settings.faceBatch.with(), "ballFace-hd.png")) {}
 
 void PitchedBall::launch(Pitch pitch) {
   clear();
@@ -103,8 +103,7 @@ void PitchedBall::addPictures(float height) {
 
   if (const auto slot = isNinja() ? settings_.ninjaOverlay : settings_.overlay) {
     attach(layer_.add<Sprite>(
-        slot->placement({.scale = design::hd(), .visible = settings_.overlayVisible}),
-        "ball00-hd.png"));
+        slot->with({.scale = design::hd(), .visible = settings_.overlayVisible}), "ball00-hd.png"));
   }
 }
 
@@ -119,7 +118,7 @@ void PitchedBall::addDecoys(float height) {
 }
 
 Sprite& PitchedBall::addFace(Rect cell) {
-  return flightIconBatch_.addSprite(settings_.face.placement({.scale = design::hd()}), cell);
+  return flightIconBatch_.addSprite(settings_.face.with({.scale = design::hd()}), cell);
 }
 
 void PitchedBall::addBody(float height) {

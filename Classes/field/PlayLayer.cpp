@@ -136,5 +136,5 @@ void PlayLayer::goPause() {
 // A trail layer takes its colour when it is made.
 void PlayLayer::renewTrail() {
   trail_.remove();
-  trail_ = add<TouchTrailLayer>(trailSlot_.placement({.scale = trailScale_}));
+  trail_ = add<TouchTrailLayer>(trailSlot_.with({.scale = trailScale_}));
 }

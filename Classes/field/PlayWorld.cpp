@@ -47,7 +47,7 @@ b2Body& PlayWorld::addBody(const BodyDef& def) {
   b2Body& body = *world_.CreateBody(&bodyDef);
 
   Record& record = records_[&body] = {def.id, def.permanent};
-  if (def.marker) record.marker = layer_.add<Sprite>(def.marker->placement(), "tu-hd.png");
+  if (def.marker) record.marker = layer_.add<Sprite>(def.marker->with(), "tu-hd.png");
   return body;
 }
 

@@ -10,7 +10,7 @@ struct Slot {
   std::optional<int> tag;
 
   /// Puts a node of the given look into this slot.
-  engine::Placement placement(engine::Placement look = {}) const {
+  engine::Placement with(engine::Placement look = {}) const {
     look.z = z;
     look.tag = tag;
     return look;
