@@ -29,6 +29,10 @@ Option folderOption(std::string_view name, std::string_view help, std::filesyste
           }};
 }
 
+Option resourcesOption(std::filesystem::path& folder) {
+  return folderOption("--resources", "pictures and sounds (default: beside the program)", folder);
+}
+
 Option sizeOption(std::string_view help, int& width, int& height) {
   return {"--size", "WxH", help, [&width, &height](std::string_view value) {
             const size_t cross = value.find('x');

@@ -23,6 +23,9 @@ Option switchOption(std::string_view name, std::string_view help, bool& flag);
 /// An option that names a folder.
 Option folderOption(std::string_view name, std::string_view help, std::filesystem::path& folder);
 
+/// "--resources DIR".
+Option resourcesOption(std::filesystem::path& folder);
+
 /// "--size WxH", in pixels.
 Option sizeOption(std::string_view help, int& width, int& height);
 

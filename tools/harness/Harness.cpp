@@ -1,0 +1,121 @@
+#include "tools/harness/Harness.h"
+
+#include <GLES2/gl2.h>
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/app/Runtime.h"
+#include "engine/core/Clock.h"
+#include "engine/core/HostBridge.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/OffscreenContext.h"
+#include "engine/ui/EditBox.h"
+#include "shell/GameApp.h"
+
+using namespace engine;
+
+/// Time that passes only with the frames.
+class Harness::SimulatedClock : public Clock {
+ public:
+  explicit SimulatedClock(std::int64_t calendarAtLaunch) : calendarAtLaunch_(calendarAtLaunch) {}
+
+  void tick() { ++frames_; }
+  std::int64_t frames() const { return frames_; }
+
+  double elapsedSeconds() const override { return static_cast<double>(frames_) / framesPerSecond; }
+  std::int64_t calendarSeconds() const override {
+    return calendarAtLaunch_ + frames_ / framesPerSecond;
+  }
+
+ private:
+  std::int64_t calendarAtLaunch_;
+  std::int64_t frames_ = 0;
+};
+
+/// Answers no request. The journal has recorded it by then.
+class Harness::AbsentHost : public HostBridge {
+  void invoke(std::string_view, std::string_view, int) override {}
+};
+
+Harness::Harness(const HarnessSettings& settings, std::unique_ptr<Application> application)
+    : clock_(std::make_unique<SimulatedClock>(settings.clock)),
+      host_(std::make_unique<AbsentHost>()) {
+  runtime_ = std::make_unique<Runtime>(RuntimeSettings{
+      .frameSize = {static_cast<float>(settings.width), static_cast<float>(settings.height)},
+      .resourceFolder = settings.resources,
+      .dataFolder = settings.data,
+      .sound = Audio::Output::none,
+      .listener = [this](const Event& event) {
+        events_.push_back({event, frame()});
+      }});
+  runtime_->launch(std::move(application));
+}
+
+Harness::~Harness() = default;
+
+void Harness::step() {
+  clock_->tick();
+  runtime_->step();
+}
+
+std::int64_t Harness::frame() const { return clock_->frames(); }
+
+std::optional<int> Harness::draw() {
+  if (!context_) {
+    const Size size = viewport().frameSize();
+    context_ = OffscreenContext::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!context_) return std::nullopt;
+  }
+  const int drawCalls = runtime_->draw();
+  glFinish();
+  return drawCalls;
+}
+
+std::optional<Image> Harness::capture() {
+  if (!draw()) return std::nullopt;
+  return runtime_->renderer().capture();
+}
+
+bool Harness::screenshot(const std::filesystem::path& file) {
+  const std::optional<Image> image = capture();
+  return image && image->savePng(file);
+}
+
+void Harness::touch(Touch::Phase phase, Point at) { director().touch(phase, /*finger=*/0, at); }
+
+bool Harness::type(std::string_view text) {
+  for (Node* node : nodes()) {
+    auto* box = dynamic_cast<EditBox*>(node);
+    if (!box || !box->shown()) continue;
+    director().dispatch([&] {
+      box->focus();
+      box->setText("");
+      keyboard().type(text);
+      keyboard().pressReturn();
+    });
+    return true;
+  }
+  return false;
+}
+
+void Harness::dismissMessageBox() {
+  director().dispatch([] { messageBoxes().dismiss(); });
+}
+
+std::vector<Node*> Harness::nodes() const {
+  std::vector<Node*> nodes;
+  if (Scene* scene = director().runningScene()) {
+    scene->visit([&](Node& node) { nodes.push_back(&node); });
+  }
+  return nodes;
+}
+
+std::string classNameOf(const Node& node) {
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+  const std::string_view name = demangled.get();
+  const std::size_t scope = name.rfind("::", name.find('<'));
+  return std::string(scope == std::string_view::npos ? name : name.substr(scope + 2));
+}
