@@ -53,7 +53,8 @@ void DesktopGame::runFrame() {
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
   if (runtime_.inBackground()) return;
 
-  for (const auto& [phase, finger, at] : touches_.takeFrame()) runtime_.queueTouch(phase, finger, at);
+  for (const auto& [phase, finger, at] : touches_.takeFrame())
+    runtime_.queueTouch(phase, finger, at);
   clock_.tick();
   runtime_.step();
   runtime_.draw();

@@ -24,7 +24,8 @@ int play(DesktopOptions& options) {
 int main(int argc, char** argv) {
   DesktopOptions options;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (const auto problem = readOptions(arguments, options.table())) return giveUp(program, *problem);
+  if (const auto problem = readOptions(arguments, options.table()))
+    return giveUp(program, *problem);
 
   if (options.help) {
     fmt::print("{}", usage(program, options.table()));

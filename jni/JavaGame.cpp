@@ -8,7 +8,8 @@ using namespace engine;
 
 JavaGame::JavaGame(JavaVM& machine, std::string resourceFolder, std::string dataFolder)
     : bridge_(machine),
-      runtime_({.resourceFolder = std::move(resourceFolder), .dataFolder = std::move(dataFolder)}) {}
+      runtime_({.resourceFolder = std::move(resourceFolder), .dataFolder = std::move(dataFolder)}) {
+}
 
 void JavaGame::initialise(int width, int height) {
   if (std::exchange(launched_, true)) {

@@ -17,7 +17,8 @@ NodeQuery text(std::string_view whole) {
 }
 
 NodeQuery textContaining(std::string_view part) {
-  return {fmt::format("text containing \"{}\"", part), [part = std::string(part)](const Node& node) {
+  return {fmt::format("text containing \"{}\"", part),
+          [part = std::string(part)](const Node& node) {
             const auto shown = node.content().text;
             return shown && shown->find(part) != std::string::npos;
           }};
@@ -33,6 +34,7 @@ NodeQuery tagged(int tag) {
 }
 
 NodeQuery operator&&(NodeQuery first, NodeQuery second) {
-  return {fmt::format("{} and {}", first.description, second.description),
-          [first, second](const Node& node) { return first.matches(node) && second.matches(node); }};
+  return {
+      fmt::format("{} and {}", first.description, second.description),
+      [first, second](const Node& node) { return first.matches(node) && second.matches(node); }};
 }

@@ -65,7 +65,8 @@ std::int64_t Harness::frame() const { return clock_->frames(); }
 std::optional<int> Harness::draw() {
   if (!context_) {
     const Size size = viewport().frameSize();
-    context_ = OffscreenContext::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    context_ =
+        OffscreenContext::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!context_) return std::nullopt;
   }
   const int drawCalls = runtime_->draw();
