@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "field/PlayWorld.h"
-#include "field/Slot.h"
+#include "shell/Slot.h"
 
 class Bursts;
 class Course;

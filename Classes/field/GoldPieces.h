@@ -5,7 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "field/Reach.h"
-#include "field/Slot.h"
+#include "shell/Slot.h"
 
 struct FlightState;
 

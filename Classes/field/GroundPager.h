@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/SpriteBatch.h"
-#include "field/Slot.h"
+#include "shell/Slot.h"
 
 /// Lays the ground of a flight a screen's width at a time, just before the camera can see it,
 /// and takes it up again afterwards.

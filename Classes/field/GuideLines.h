@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/Slot.h"
+#include "shell/Slot.h"
 
 /// The dotted line right of which no bat can be made.
 void addSwingLimitLine(engine::Node& layer, Slot slot);

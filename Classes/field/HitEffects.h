@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "field/Slot.h"
+#include "shell/Slot.h"
 #include "field/SwingTracker.h"
 
 class Bat;

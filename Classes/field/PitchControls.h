@@ -4,7 +4,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "field/FlightState.h"
-#include "field/Slot.h"
+#include "shell/Slot.h"
 
 /// Whoever throws when the pitch button is pressed.
 class Pitcher {

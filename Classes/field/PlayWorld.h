@@ -9,7 +9,7 @@
 
 #include "engine/scene/Node.h"
 #include "field/MyContactListener.h"
-#include "field/Slot.h"
+#include "shell/Slot.h"
 #include "field/Units.h"
 
 /// What a body is to the game.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "field/Slot.h"
+#include "shell/Slot.h"
 #include "field/TargetLayout.h"
 
 class Bursts;

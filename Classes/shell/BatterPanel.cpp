@@ -26,12 +26,12 @@ constexpr Point captionToNumber{60, 2};
 constexpr float barEnd = 320;
 constexpr float barHeight = 20;
 
-Sprite& addFrame(Node& parent, std::string_view name, Point at, BatterPanel::Slot slot) {
+Sprite& addFrame(Node& parent, std::string_view name, Point at, Slot slot) {
   return parent.add<Sprite>({.at = at, .anchor = anchors::bottomLeft, .z = slot.z, .tag = slot.tag},
                             pictures().frame(name));
 }
 
-Label& addNumber(Node& parent, Point at, float scale, BatterPanel::Slot slot) {
+Label& addNumber(Node& parent, Point at, float scale, Slot slot) {
   return parent.add<AtlasLabel>({.at = at, .scale = scale, .z = slot.z, .tag = slot.tag}, "",
                                 "number30x40-hd.png", Size{30, 40}, '/');
 }

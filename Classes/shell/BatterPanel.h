@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/scene/Sprite.h"
+#include "shell/Slot.h"
 
 namespace engine {
 class Label;
@@ -13,12 +13,6 @@ class Label;
 /// every result screen. It is built from the saved progress and anchored at its lower left corner.
 class BatterPanel : public engine::Sprite {
  public:
-  /// A child's drawing order and tag.
-  struct Slot {
-    int z = 0;
-    std::optional<int> tag;
-  };
-
   /// What differs between the screens. The levels are in the order power, contact, eye.
   struct Layout {
     float barY = 330;

@@ -1,0 +1,148 @@
+#include "hud/LevelUpChoice.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/MessageBoxes.h"
+#include "hud/Banners.h"
+#include "shell/BatterPanel.h"
+#include "shell/Design.h"
+#include "shell/GameApp.h"
+#include "shell/Progress.h"
+#include "shell/Widgets.h"
+
+using namespace engine;
+
+namespace {
+
+struct Level {
+  int* value;
+  std::string_view caption;
+  std::string_view fullCaption;
+  std::string_view limitText;
+  float captionY;
+  float captionSize;
+  float fullCaptionSize;  ///< For a level that was full from the start.
+  Slot captionSlot;
+  Point sparkle;
+
+  bool full() const { return *value >= maxLevel; }
+};
+
+// clang-format off
+constexpr Level levels[] = {
+    {&currentPowerLevel, "Power Up", "Power Level Full Up", "power level 99 limit",
+     130, 0.7f, 0.4f, {11, 43}, {220, 145}},
+    {&currentContactLevel, "Contact Up", "Contact Level Full Up", "contact level 99 limit",
+     83, 0.65f, 0.35f, {11, 44}, {100, 158}},
+    {&currentEyeLevel, "Eye Up", "Eye Level Full Up", "eye level 99 limit",
+     35, 0.7f, 0.4f, {11, 45}, {195, 60}},
+};
+// clang-format on
+
+constexpr float justFilledCaptionSize = 0.4f;
+constexpr float sparkleSeconds = 0.7f;
+
+constexpr banners::Style questionStyle{.at = {660, 190}, .size = 0.55f, .slot = {10, 25}};
+constexpr Slot menuSlot{11, 26};
+constexpr Slot sparkleSlot{54, 54};
+
+bool everyLevelIsFull() { return std::ranges::all_of(levels, &Level::full); }
+
+}  // namespace
+
+void announceUnlock(std::string_view text) { messageBoxes().show(text, "Unlock"); }
+
+LevelUpChoice::LevelUpChoice(BatterPanel& panel, Settings settings)
+    : panel_(panel),
+      settings_(std::move(settings)),
+      question_(banners::add(*this, questionStyle, "What kind of level\nwill you upgrade?")),
+      allLevelsFull_(everyLevelIsFull()) {
+  Menu& menu = add<Menu>(menuSlot.with({.at = design::point(columnPlace)}));
+  for (std::size_t index = 0; const Level& level : levels) {
+    const banners::Style style{
+        .at = {columnPlace.x, level.captionY}, .size = level.captionSize, .slot = level.captionSlot};
+    buttons_[index].item = &widgets::addWideButton(menu, [this, index] { levelUp(index); }, index);
+    buttons_[index].caption = &banners::add(*this, style, level.caption);
+    if (level.full()) markFull(index, level.fullCaptionSize);
+    ++index;
+  }
+  menu.alignInColumn(design::y(columnGap));
+}
+
+void LevelUpChoice::grant(int fullBars) {
+  levelUpCredits_ = fullBars + settings_.bonusLevelUps;
+  if (fullBars == 0) askForBonus();
+}
+
+void LevelUpChoice::open() {
+  question_.run(banners::slideIn());
+  slideButtons(banners::slideIn());
+}
+
+void LevelUpChoice::levelUp(std::size_t index) {
+  if (levelUpCredits_ < 1) return;
+  gameApp().d4();
+
+  // The gold bat can fill a level, or all three, after its button was made.
+  if (levels[index].full()) {
+    messageBoxes().show(levels[index].limitText, "Level Limit");
+  } else {
+    raise(index);
+  }
+
+  if (everyLevelIsFull()) levelUpCredits_ = 0;
+  if (levelUpCredits_ < 1) after(banners::slidePause, [this] { close(); });
+}
+
+void LevelUpChoice::raise(std::size_t index) {
+  const Level& level = levels[index];
+  ++*level.value;
+  if (level.full()) markFull(index, justFilledCaptionSize);
+  panel_.showLevels();
+  add<ParticleSystem>(sparkleSlot.with({.at = design::point(level.sparkle)}),
+                      "levelUpParticle-hd.plist")
+      .run(act::sequence({act::delay(sparkleSeconds), act::remove()}));
+
+  --levelUpCredits_;
+  if (levelUpCredits_ > 0 && levelUpCredits_ == settings_.bonusLevelUps) {
+    question_.run(banners::slideOutThen([this] {
+      askForBonus();
+      question_.run(banners::slideIn());
+    }));
+  }
+
+  for (const PowerUnlock& unlock : settings_.powerUnlocks) {
+    if (level.value == &currentPowerLevel && *level.value == unlock.level) {
+      announceUnlock(unlock.text);
+    }
+  }
+}
+
+void LevelUpChoice::markFull(std::size_t index, float captionSize) {
+  const auto [item, caption] = buttons_[index];
+  item->setVisible(false);
+  item->setEnabled(false);
+  caption->setText(levels[index].fullCaption);
+  caption->setScale(design::hd() * captionSize);
+  banners::glow(*caption);
+}
+
+void LevelUpChoice::askForBonus() {
+  question_.setText(fmt::format("achievement bonus \n{} level up", settings_.bonusLevelUps));
+}
+
+void LevelUpChoice::close() {
+  slideButtons(banners::slideOut());
+  question_.run(banners::slideOutThen(settings_.onClosed));
+  settings_.onClosing();
+}
+
+void LevelUpChoice::slideButtons(const Action& slide) {
+  for (const auto [item, caption] : buttons_) {
+    item->run(slide);
+    caption->run(slide);
+  }
+}

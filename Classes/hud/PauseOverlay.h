@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Layer.h"
+#include "engine/ui/Menu.h"
+#include "shell/Slot.h"
+
+/// The pause button and all that lies behind it: the menu of RESUME, RETRY, MAIN MENU and OPTION,
+/// the options screen and the question that guards giving a game up. It posts "goPause", on which
+/// the play layer pauses the engine, and resumes the engine itself.
+class PauseOverlay {
+ public:
+  /// RETRY or MAIN MENU: a way to give the game up.
+  struct Exit {
+    /// Runs once the overlay is gone and the engine runs. Without one the button does nothing.
+    std::function<void()> action;
+    bool asksFirst = true;
+    /// When the advertising banner is hidden: on the press, on the answer YES, or both.
+    bool pressHidesAdvert = false;
+    bool answerHidesAdvert = true;
+  };
+
+  /// When the advertising banner is shown on pausing and hidden on resuming, against the click.
+  enum class Advert { beforeClick, afterClick, neverShown };
+
+  struct Settings {
+    Exit retry;
+    Exit mainMenu;
+    Advert advert = Advert::beforeClick;
+    /// For a mode that has something of its own to hide while paused.
+    std::function<void()> onPause;
+    std::function<void()> onResume;
+    Slot button{9, 9};
+    Slot overlay{10};
+    Slot alert{60, 60};
+  };
+
+  PauseOverlay(engine::Node& hud, engine::Layer& gameView, Settings settings);
+  PauseOverlay(const PauseOverlay&) = delete;
+  PauseOverlay& operator=(const PauseOverlay&) = delete;
+
+  void showButton(bool shown) { button_.setVisible(shown); }
+
+ private:
+  void goPause();
+  void goResume();
+  void goOption();
+  void removeOption();
+  void goExit(const Exit& exit);
+  void popupOk(const Exit& exit);
+  void popupNo();
+
+  void open();
+  void close();
+  void takeExit(const Exit& exit);
+  void clickWith(void (*advertRequest)()) const;
+
+  engine::Node& hud_;
+  engine::Layer& gameView_;
+  Settings settings_;
+  engine::Node& button_;
+  engine::Handle<> overlay_;
+  engine::Handle<engine::Menu> menu_;
+  engine::Handle<> options_;
+  engine::Handle<> alert_;
+};

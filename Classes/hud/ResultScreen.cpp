@@ -1,0 +1,147 @@
+#include "hud/ResultScreen.h"
+
+#include <fmt/core.h>
+
+#include "hud/Banners.h"
+#include "hud/CounterCopies.h"
+#include "hud/Fireworks.h"
+#include "hud/FlightScore.h"
+#include "shell/BatterPanel.h"
+#include "shell/Design.h"
+#include "shell/GameApp.h"
+#include "shell/HostRequests.h"
+#include "shell/Session.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr banners::Style titleStyle{.at = {250, 280}, .slot = {10, 23}};
+constexpr float titlePulseStep = 0.2f;
+
+constexpr Point panelPlace{40, 35};
+constexpr Slot panelSlot{11, 20};
+constexpr BatterPanel::Layout panelLayout{
+    .expCaption = {11, 21},
+    .maxNumber = {11, 53},
+    .maxCaption = {11, 52},
+    .bar = {11, 22},
+    .levelNumbers = {{{0, 27}, {0, 28}, {0, 29}}},
+};
+
+constexpr Slot linesSlot{11};
+constexpr float lineSize = 0.5f;
+constexpr Slot otherLineSlot{10, 15};
+constexpr Slot scoreLineSlot{10, 16};
+constexpr Slot expLineSlot{10, 17};
+
+constexpr Slot choiceSlot{11};
+constexpr Slot expFullSlot{24, 24};
+constexpr float expFullHold = 0.6f;
+
+}  // namespace
+
+void reportToLeaderboard(std::string_view leaderboardMethod, int score) {
+  if (!googleSignInfo) return;
+  host().call(leaderboardMethod, score);
+  host().call(hostMethod::updateAchievementTotal);
+}
+
+ResultScreen::Line ResultScreen::scoreLine(int score, Point at) {
+  return {fmt::format("SCORE:  {}", score), at};
+}
+
+ResultScreen::Line ResultScreen::maxLine(float maxDistance, Point at) {
+  return {fmt::format("MAX:   {} ft", feetOf(maxDistance)), at};
+}
+
+ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
+    : fireworks_(fireworks),
+      tickSeconds_(settings.tickSeconds),
+      resultPanel_(add<BatterPanel>(
+          panelSlot.with({.at = design::point(panelPlace), .scale = design::hdByHeight()}),
+          panelLayout)),
+      meter_(settings.score, settings.bonusLevelUps > 0, settings.runEnd),
+      lines_(add<Node>(linesSlot.with())),
+      scoreLabel_(addLine(settings.scoreLine, scoreLineSlot)),
+      expLabel_(addLine({.at = settings.expAt}, expLineSlot)),
+      choice_(add<LevelUpChoice>(
+          choiceSlot.with(), resultPanel_,
+          LevelUpChoice::Settings{.bonusLevelUps = settings.bonusLevelUps,
+                                  .powerUnlocks = settings.powerUnlocks,
+                                  .onClosing = [this] { choicesMade(); },
+                                  .onClosed = [this] { finish(Ending::levelsChosen); }})) {
+  banners::addDimmer(*this);
+  banners::add(*this, titleStyle, settings.title).run(banners::pulse(titlePulseStep));
+  for (const Line& line : settings.otherLines) addLine(line, otherLineSlot);
+  commitCounterCopies();
+  startRun();
+  showPendingExp();
+}
+
+void ResultScreen::slideLines(const Action& slide) {
+  for (const auto& line : lines_.children()) line->run(slide);
+}
+
+void ResultScreen::slideLinesOut(std::function<void()> then) {
+  const Action slide = banners::slideOut();
+  slideLines(slide);
+  after(static_cast<float>(slide.duration) + banners::slidePause, std::move(then));
+}
+
+Label& ResultScreen::addLine(const Line& line, Slot slot) {
+  return banners::add(
+      lines_,
+      {.at = line.at, .anchor = anchors::bottomLeft, .size = lineSize, .slot = slot},
+      line.text);
+}
+
+void ResultScreen::startRun() {
+  run_.start(*this, tickSeconds_, [this] { stepExp(); });
+}
+
+void ResultScreen::stepExp() {
+  const ExpMeter::Tick tick = meter_.tick();
+  resultPanel_.showFill(meter_.fill());
+  if (tick.filledBar) {
+    run_.cancel();
+    expFullBanner_ =
+        banners::announce(*this, expFullSlot, "EXP FULL!", expFullHold, [this] { goLevelUp(); });
+    fireworks_.congratulationAniShot();
+  }
+  if (meter_.pendingExp() >= 0) showPendingExp();
+  if (tick.endedRun) endRun();
+}
+
+void ResultScreen::showPendingExp() {
+  expLabel_.setText(fmt::format("EXP: {} / {}", meter_.pendingExp(), meter_.expGained()));
+  gameApp().d3();
+}
+
+void ResultScreen::endRun() {
+  run_.cancel();
+  runEnded(meter_.levelUpHappened());
+  if (!meter_.levelUpHappened()) return finish(Ending::noLevelUp);
+
+  choice_.grant(meter_.barsFilled());
+  after(banners::slidePause, [this] { levelMenuChange(); });
+}
+
+void ResultScreen::goLevelUp() {
+  meter_.startNextBar();
+  resultPanel_.showExperienceMax();
+  if (meter_.pendingExp() > 0) {
+    startRun();
+  } else if (choice_.allLevelsFull()) {
+    finish(Ending::allLevelsFull);
+  }
+}
+
+void ResultScreen::levelMenuChange() {
+  if (!choice_.allLevelsFull()) {
+    slideLinesOut([this] { choice_.open(); });
+  } else if (!expFullBanner_) {
+    // Under "EXP FULL!" the bar has yet to grow, and `goLevelUp` finishes once it has.
+    finish(Ending::allLevelsFull);
+  }
+}

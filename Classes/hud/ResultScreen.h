@@ -1,0 +1,91 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Timer.h"
+#include "hud/ExpMeter.h"
+#include "hud/LevelUpChoice.h"
+#include "shell/Slot.h"
+
+class Fireworks;
+
+/// Sends a score to the host's method for its leaderboard, and has the host look over the
+/// achievements. Does nothing unless the player is signed in.
+void reportToLeaderboard(std::string_view leaderboardMethod, int score);
+
+/// What follows "GAME OVER" in every mode: the batter's panel and the game's figures over a dimmed
+/// field. It commits the game's achievement counts, runs the experience into the bar and lets the
+/// player spend the level-ups. What comes after that is for a derived class to say.
+class ResultScreen : public engine::Node {
+ public:
+  /// One figure, to the right of the panel.
+  struct Line {
+    std::string text;
+    engine::Point at;  ///< Its lower left corner, in design units.
+  };
+
+  struct Settings {
+    std::string_view title = "-RESULT-";
+    int score = 0;
+    int bonusLevelUps = 0;
+    Line scoreLine;
+    engine::Point expAt{260, 193};
+    std::vector<Line> otherLines;
+    /// Anything shorter than a frame makes one tick a frame.
+    float tickSeconds = 0.001f;
+    ExpMeter::End runEnd = ExpMeter::End::oneTickPastZero;
+    std::span<const PowerUnlock> powerUnlocks = moonStarUnlocks;
+  };
+
+  /// The usual figures. The longest flight is in design units.
+  static Line scoreLine(int score, engine::Point at = {260, 223});
+  static Line maxLine(float maxDistance, engine::Point at = {260, 163});
+
+ protected:
+  enum class Ending {
+    noLevelUp,
+    /// Level-ups were earned, but no level is left to raise.
+    allLevelsFull,
+    /// The player has chosen. Only in this case have the lines slid out.
+    levelsChosen,
+  };
+
+  ResultScreen(const Settings& settings, Fireworks& fireworks);
+
+  /// The last point of experience has run in.
+  virtual void runEnded(bool /*levelUpHappened*/) {}
+  /// The last level-up has been spent and the buttons begin to leave.
+  virtual void choicesMade() {}
+  /// Experience and levels are settled.
+  virtual void finish(Ending ending) = 0;
+
+  void slideLines(const engine::Action& slide);
+  /// Slides the lines out and calls `then` a moment after they have gone.
+  void slideLinesOut(std::function<void()> then);
+
+  engine::Node& scoreLabel() { return scoreLabel_; }
+  Fireworks& fireworks() { return fireworks_; }
+
+ private:
+  engine::Label& addLine(const Line& line, Slot slot);
+  void startRun();
+  void stepExp();
+  void showPendingExp();
+  void endRun();
+  void goLevelUp();
+  void levelMenuChange();
+
+  Fireworks& fireworks_;
+  float tickSeconds_;
+  /// Before the meter, so that it shows the experience held before this game.
+  BatterPanel& resultPanel_;
+  ExpMeter meter_;
+  engine::Node& lines_;
+  engine::Label& scoreLabel_;
+  engine::Label& expLabel_;
+  LevelUpChoice& choice_;
+  engine::Handle<> expFullBanner_;
+  engine::Timer run_;
+};

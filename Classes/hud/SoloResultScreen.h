@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "hud/ResultScreen.h"
+#include "shell/HighScores.h"
+
+/// The result screen of a game played alone. It finishes by recording a high score, saving,
+/// and offering RETRY, MAIN MENU and the achievements.
+class SoloResultScreen : public ResultScreen {
+ public:
+  struct Finish {
+    HighScoreTable table;
+    engine::Point highScoreAt{260, 239};
+    /// Optional: when the last point of experience has run in.
+    std::function<void(bool levelUpHappened)> onRunEnded;
+    /// The screen has removed itself by the time either of these runs.
+    std::function<void()> onRetry;
+    std::function<void()> onMainMenu;
+    /// Where the achievements screen goes in the HUD layer.
+    Slot achievements{58, 58};
+  };
+
+  SoloResultScreen(const Settings& settings, Finish finish, Fireworks& fireworks);
+
+ protected:
+  void runEnded(bool levelUpHappened) override;
+  void finish(Ending ending) override;
+
+ private:
+  void addResultMenu();
+  void recordHighScore();
+  void close(const std::function<void()>& then);
+  void achieveMentStart();
+  void removeAchieve();
+  void enableButtons(bool enabled);
+
+  int score_;
+  Finish finish_;
+  engine::Menu& resultMenu_;
+  engine::Menu& achievementsButton_;
+  /// The two buttons and their captions.
+  std::vector<engine::Node*> waitingOffScreen_;
+  engine::Handle<> achievementsScreen_;
+};
