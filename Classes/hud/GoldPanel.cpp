@@ -7,6 +7,7 @@
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "hud/Banners.h"
 #include "hud/GameNotices.h"
 #include "shell/Design.h"
 #include "shell/Progress.h"
@@ -22,7 +23,6 @@ constexpr std::uint8_t overlayOpacity = 191;
 constexpr Point titleAt{220, 220};
 constexpr Point countAt{265, 90};
 constexpr Point closeButtonAt{420, 190};
-constexpr float titleFlashSeconds = 0.1f;
 
 constexpr float completionLightScale = 3.5f;
 constexpr float completionTurnSeconds = 3;
@@ -60,11 +60,7 @@ void GoldPanel::goldEat() {
 void GoldPanel::showCount(int held) {
   Node& panel =
       overlay_->add<Sprite>({.at = design::centre(), .scale = design::hd()}, "goldbat_ui01-hd.png");
-  widgets::addText(panel,
-                   {.at = design::point(titleAt), .scale = design::hd(), .color = colors::yellow},
-                   "GOLD BAT!")
-      .run(act::forever(act::sequence({act::tintTo(titleFlashSeconds, colors::red),
-                                       act::tintTo(titleFlashSeconds, colors::yellow)})));
+  banners::glow(widgets::addText(panel, {.at = design::point(titleAt), .scale = design::hd()}, "GOLD BAT!"));
   widgets::addText(panel, {.at = design::point(countAt)},
                    fmt::format("{} / {}", held, goldBatSlots));
   Menu& goldPanelMenu = panel.add<Menu>({.at = design::point(closeButtonAt)});

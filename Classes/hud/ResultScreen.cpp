@@ -123,6 +123,10 @@ void ResultScreen::endRun() {
   runEnded(meter_.levelUpHappened());
   if (!meter_.levelUpHappened()) return finish(Ending::noLevelUp);
 
+  // With nothing to choose, the screen would be saved and could be left before the bar has grown.
+  // `goLevelUp` finishes it instead.
+  if (choice_.allLevelsFull() && expFullBanner_) return;
+
   choice_.grant(meter_.barsFilled());
   after(banners::slidePause, [this] { levelMenuChange(); });
 }
@@ -138,10 +142,6 @@ void ResultScreen::goLevelUp() {
 }
 
 void ResultScreen::levelMenuChange() {
-  if (!choice_.allLevelsFull()) {
-    slideLinesOut([this] { choice_.open(); });
-  } else if (!expFullBanner_) {
-    // Under "EXP FULL!" the bar has yet to grow, and `goLevelUp` finishes once it has.
-    finish(Ending::allLevelsFull);
-  }
+  if (choice_.allLevelsFull()) return finish(Ending::allLevelsFull);
+  slideLinesOut([this] { choice_.open(); });
 }
