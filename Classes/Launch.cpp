@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic/ClassicState.h"
+#include "classic/GameLayer.h"
 #include "shell/GameApp.h"
 #include "shell/LodingLayer.h"
 #include "shell/Progress.h"
@@ -26,6 +27,7 @@ constexpr NamedNumber unsavedNumbers[]{
 
 ModeScenes modeScenes() {
   ModeScenes scenes;
+  scenes.classic = GameLayer::scene;
   return scenes;
 }
 

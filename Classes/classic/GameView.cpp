@@ -48,8 +48,6 @@ GameView::GameView()
       ceremony_(*this) {
   addFence(*this, ground_);
   if (!isMajor()) addCourseEndLine(*this, minorDistanceLimit);
-  // The first press of the pitch button already counts one down.
-  nextStepBallint = leaguePitching().pitchWindow.front().pitchCount() + 1;
 
   observe(notice::chance, [this] { pitcher_.chanceBall(); });
   observe(notice::viewGameover, [this] { viewGameover(); });
@@ -102,6 +100,8 @@ void GameView::viewGameover() {
 void GameView::resetGame() {
   FieldLayer::resetGame();
   pitcher_.start(leaguePitching(), isMajor() ? homerunLevelMajor : homerunLevel);
+  // The first press of the pitch button already counts one down.
+  nextStepBallint = leaguePitching().pitchWindow.front().pitchCount() + 1;
   gameIsOver_ = false;
   score = newStepScore = BallType = 0;
   starChangeTag = false;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "shell/Slot.h"
 #include "field/SwingTracker.h"
+#include "shell/Slot.h"
 
 class Bat;
 class PitchedBall;

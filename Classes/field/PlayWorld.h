@@ -9,8 +9,8 @@
 
 #include "engine/scene/Node.h"
 #include "field/MyContactListener.h"
-#include "shell/Slot.h"
 #include "field/Units.h"
+#include "shell/Slot.h"
 
 /// What a body is to the game.
 enum class BodyRole {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "shell/Slot.h"
 #include "field/TargetLayout.h"
+#include "shell/Slot.h"
 
 class Bursts;
 

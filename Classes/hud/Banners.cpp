@@ -36,7 +36,8 @@ Label& add(Node& parent, const Style& style, std::string_view text) {
 }
 
 Node& addDimmer(Node& parent) {
-  return parent.add<ColorLayer>(dimmerSlot.with({.anchor = anchors::bottomLeft}), colors::black, dimming);
+  return parent.add<ColorLayer>(dimmerSlot.with({.anchor = anchors::bottomLeft}), colors::black,
+                                dimming);
 }
 
 Action pulse(float stepSeconds) {

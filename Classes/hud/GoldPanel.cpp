@@ -60,7 +60,8 @@ void GoldPanel::goldEat() {
 void GoldPanel::showCount(int held) {
   Node& panel =
       overlay_->add<Sprite>({.at = design::centre(), .scale = design::hd()}, "goldbat_ui01-hd.png");
-  banners::glow(widgets::addText(panel, {.at = design::point(titleAt), .scale = design::hd()}, "GOLD BAT!"));
+  banners::glow(
+      widgets::addText(panel, {.at = design::point(titleAt), .scale = design::hd()}, "GOLD BAT!"));
   widgets::addText(panel, {.at = design::point(countAt)},
                    fmt::format("{} / {}", held, goldBatSlots));
   Menu& goldPanelMenu = panel.add<Menu>({.at = design::point(closeButtonAt)});

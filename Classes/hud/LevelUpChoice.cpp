@@ -62,9 +62,11 @@ LevelUpChoice::LevelUpChoice(BatterPanel& panel, Settings settings)
       allLevelsFull_(everyLevelIsFull()) {
   Menu& menu = add<Menu>(menuSlot.with({.at = design::point(columnPlace)}));
   for (std::size_t index = 0; const Level& level : levels) {
-    const banners::Style style{
-        .at = {columnPlace.x, level.captionY}, .size = level.captionSize, .slot = level.captionSlot};
-    buttons_[index].item = &widgets::addWideButton(menu, [this, index] { levelUp(index); }, index);
+    const banners::Style style{.at = {columnPlace.x, level.captionY},
+                               .size = level.captionSize,
+                               .slot = level.captionSlot};
+    buttons_[index].item = &widgets::addWideButton(
+        menu, [this, index] { levelUp(index); }, index);
     buttons_[index].caption = &banners::add(*this, style, level.caption);
     if (level.full()) markFull(index, level.fullCaptionSize);
     ++index;

@@ -91,8 +91,7 @@ void ResultScreen::slideLinesOut(std::function<void()> then) {
 
 Label& ResultScreen::addLine(const Line& line, Slot slot) {
   return banners::add(
-      lines_,
-      {.at = line.at, .anchor = anchors::bottomLeft, .size = lineSize, .slot = slot},
+      lines_, {.at = line.at, .anchor = anchors::bottomLeft, .size = lineSize, .slot = slot},
       line.text);
 }
 

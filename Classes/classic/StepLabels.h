@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/Label.h"
+
+/// Shows the step and, until the last step, how many pitches are left to the next one.
+class StepLabels : public engine::Node {
+ public:
+  StepLabels();
+
+  /// Shows `levelStep` and `nextStepBallint`.
+  void showStep();
+
+  /// Counts one pitch off `nextStepBallint`.
+  void countPitch();
+
+ private:
+  void showNextStep();
+
+  engine::Label& stepLabel_;
+  engine::Label& nextStepCaption_;
+  engine::Label& nextStepCount_;
+};
