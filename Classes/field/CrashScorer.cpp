@@ -34,11 +34,9 @@ constexpr float labelSpacing = 30;
 
 void showPoints(Node& layer, const LabelStyle& style, Point from, int points) {
   showBonusLabel(layer,
-                 {.at = from + design::point(style.offset),
-                  .scale = labelScale * design::hd(),
-                  .z = style.slot.z,
-                  .tag = style.slot.tag,
-                  .color = style.color},
+                 style.slot.with({.at = from + design::point(style.offset),
+                                  .scale = labelScale * design::hd(),
+                                  .color = style.color}),
                  fmt::format("+{}", points));
 }
 
@@ -73,9 +71,7 @@ void CrashScorer::showCrash(Point ball) {
     bursts_.carPaticleAction(ball);
     return;
   }
-  const Slot slot = settings_.goldParticle;
-  layer_
-      .add<ParticleSystem>({.at = ball, .z = slot.z, .tag = slot.tag}, "carBuildParticle-hd.plist")
+  layer_.add<ParticleSystem>(settings_.goldParticle.with({.at = ball}), "carBuildParticle-hd.plist")
       .run(act::sequence({act::delay(goldParticleSeconds), act::remove()}));
 }
 

@@ -52,8 +52,7 @@ void GoldPieces::take(const Piece& piece) {
   flight_.goldPieceTaken = true;
 
   Node& particle = layer_.add<ParticleSystem>(
-      {.at = piece.bat->position(), .z = settings_.particle.z, .tag = settings_.particle.tag},
-      "goldGetParticle-hd.plist");
+      settings_.particle.with({.at = piece.bat->position()}), "goldGetParticle-hd.plist");
   particle.after(particleSeconds, [this, &particle] {
     particle.remove();
     if (settings_.afterPickup) settings_.afterPickup();

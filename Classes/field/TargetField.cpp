@@ -27,7 +27,7 @@ void TargetField::creatStar() {
   rules_.starScore = 0;
   hanging_.clear();
   starBatch_.remove();
-  auto& batch = layer_.add<SpriteBatch>({.z = batchSlot.z, .tag = batchSlot.tag}, rules_.sheet);
+  auto& batch = layer_.add<SpriteBatch>(batchSlot.with(), rules_.sheet);
   starBatch_ = batch;
   for (const Target& target : rules_.layOut()) {
     Sprite& sprite = batch.addSprite({.at = target.at,
@@ -57,10 +57,8 @@ void TargetField::take(const Target& target) {
   rules_.starScore += points;
   celebrate(target);
   showBonusLabel(layer_,
-                 {.at = target.at + design::point(0, labelLift),
-                  .scale = bonusLabelScale(layer_.scale().x),
-                  .z = labelSlot.z,
-                  .tag = labelSlot.tag},
+                 labelSlot.with({.at = target.at + design::point(0, labelLift),
+                                 .scale = bonusLabelScale(layer_.scale().x)}),
                  fmt::format("{}{}", rules_.labelPrefix, points));
   if (target.kind != TargetKind::balloon || rules_.balloonLabelEndsSparkle) {
     layer_.after(bonusLabelSeconds, [this] { starScoreEnd(); });
@@ -70,9 +68,8 @@ void TargetField::take(const Target& target) {
 void TargetField::celebrate(const Target& target) {
   switch (target.kind) {
     case TargetKind::star:
-      layer_.add<ParticleSystem>(
-          {.at = target.at, .z = rules_.starParticle.z, .tag = rules_.starParticle.tag},
-          "starParticle-hd.plist");
+      layer_.add<ParticleSystem>(rules_.starParticle.with({.at = target.at}),
+                                 "starParticle-hd.plist");
       gameApp().a8();
       countTowardsMilestones(AstarCounterCopy, rules_.milestoneNotice);
       break;

@@ -31,9 +31,9 @@ TEST_F(TouchTrailTest, AMoveIsCutIntoShortStepsAndOnlyTheNewestFiftyPointsStay) 
 TEST_F(TouchTrailTest, TheRibbonTapersFromTheFingerToItsTail) {
   down({100, 100});
   move({100, 124});
-  const StripPoint expected[] = {{{100, 124}, {0, 0.5f}},  {{103, 116}, {0.25f, 1}},
-                                 {{97, 116}, {0.25f, 0}},  {{102, 108}, {0.5f, 1}},
-                                 {{98, 108}, {0.5f, 0}},   {{100, 100}, {0.75f, 0.5f}}};
+  const StripPoint expected[] = {{{100, 124}, {0, 0.5f}}, {{103, 116}, {0.25f, 1}},
+                                 {{97, 116}, {0.25f, 0}}, {{102, 108}, {0.5f, 1}},
+                                 {{98, 108}, {0.5f, 0}},  {{100, 100}, {0.75f, 0.5f}}};
   ASSERT_EQ(trail().vertices().size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_LT(distance(trail().vertices()[i].at, expected[i].at), 0.001f) << i;
