@@ -24,15 +24,13 @@ ListView::ListView(ListSettings settings)
 }
 
 bool ListView::takeTouch(const Touch& touch) {
-  if (grip_ && grip_->finger != touch.finger) return false;
-  if (!boxOnScreen().contains(touch.at)) return false;
-  grip_ = Grip{touch.finger, touch.at};
+  if (grip_ || !boxOnScreen().contains(touch.at)) return false;
+  grip_ = Grip{touch.at};
   speed_ = 0;
   return true;
 }
 
 void ListView::dragTouch(const Touch& touch) {
-  if (!grip_) return;
   if (!grip_->dragging && distance(touch.at, grip_->start) <= tapSlack) return;
 
   const Point from = grip_->dragging ? touch.previous : grip_->start;
@@ -44,7 +42,7 @@ void ListView::dragTouch(const Touch& touch) {
 
 void ListView::releaseTouch(const Touch& touch) {
   dragTouch(touch);
-  const bool tapped = grip_ && !grip_->dragging;
+  const bool tapped = !grip_->dragging;
   grip_.reset();
   if (!tapped || !settings_.onTap || !onStage() || !shown()) return;
 

@@ -40,7 +40,6 @@ class ListView : public Control {
  private:
   /// The finger that holds the strip.
   struct Grip {
-    int finger;
     Point start;
     bool dragging = false;
     float travelThisFrame = 0;

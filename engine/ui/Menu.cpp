@@ -7,16 +7,16 @@ void Menu::alignInRow(float gap) { align({1, 0}, gap); }
 void Menu::alignInColumn(float gap) { align({0, -1}, gap); }
 
 bool Menu::takeTouch(const Touch& touch) {
-  if (finger_ && finger_ != touch.finger) return false;
+  if (hasFinger_) return false;
   hold(itemAt(touch.at));
-  finger_ = held_ ? std::optional(touch.finger) : std::nullopt;
-  return finger_.has_value();
+  hasFinger_ = static_cast<bool>(held_);
+  return hasFinger_;
 }
 
 void Menu::dragTouch(const Touch& touch) { hold(itemAt(touch.at)); }
 
 void Menu::releaseTouch(const Touch& touch) {
-  finger_.reset();
+  hasFinger_ = false;
   hold(nullptr);
   const MenuItem* item = itemAt(touch.at);
   if (item && item->callback_) item->callback_();

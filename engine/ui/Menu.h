@@ -28,7 +28,7 @@ class Menu : public Control {
   void hold(MenuItem* item);
 
   bool enabled_ = true;
-  std::optional<int> finger_;
+  bool hasFinger_ = false;
   Handle<MenuItem> held_;
 };
 
