@@ -15,8 +15,6 @@ class TouchQueue {
     engine::Touch::Phase phase;
     int finger;
     engine::Point at;
-
-    friend bool operator==(const Report&, const Report&) = default;
   };
 
   /// Moves and releases of a finger that is not down are dropped.
