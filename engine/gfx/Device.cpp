@@ -165,6 +165,7 @@ Device::Upload Device::send(const Texture& texture) const {
 
   Upload sent{.density = image.width() / texture.size().width,
               .opaque = image.opaque(),
+              .blank = image.blank(),
               .hasMipmaps = mipmapsOfAnySize_};
   glGenTextures(1, &sent.name);
   glBindTexture(GL_TEXTURE_2D, sent.name);

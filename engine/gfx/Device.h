@@ -37,6 +37,7 @@ class Device {
   void beginFrame();
   void clipTo(const Rect& box);
   void preload(const TextureRef& texture) { upload(texture); }
+  bool isBlank(const TextureRef& texture) { return upload(texture).blank; }
   void draw(const Batch& batch);
   static Image capture();
 
@@ -45,6 +46,7 @@ class Device {
     unsigned name = 0;
     float density = 1;
     bool opaque = false;
+    bool blank = false;
     bool hasMipmaps = false;
   };
 

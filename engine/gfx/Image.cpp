@@ -117,6 +117,10 @@ bool Image::opaque() const {
   return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.alpha == 255; });
 }
 
+bool Image::blank() const {
+  return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel == Pixel{}; });
+}
+
 Image Image::halved() const {
   Image half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
   const int across = width_ > 1 ? 1 : 0;

@@ -44,6 +44,8 @@ class Image {
   const Pixel& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
 
   bool opaque() const;
+  /// Whether it is wholly transparent.
+  bool blank() const;
   /// Half as wide and half as high, rounded down, but at least one pixel.
   Image halved() const;
 

@@ -55,6 +55,7 @@ void Renderer::preload(const TextureRef& texture) { device_->preload(texture); }
 void Renderer::drawPicture(const TextureRef& texture, const Rect& source, const Transform& place,
                            Tint tint, Blend blend) {
   if (tint == invisible || !showsIn(clips_.back(), place.boxAround(source.size()))) return;
+  if (texture != batch_->texture && device_->isBlank(texture)) return;
   continueBatch(texture, blend, tint);
   const float scale = std::min(length(place.xAxis), length(place.yAxis));
   batch_->shrinkage = std::max(batch_->shrinkage, 1 / scale);

@@ -88,6 +88,7 @@ TEST_F(RendererTest, JoinsNeighboursOfOneTextureAndBlending) {
 }
 
 TEST_F(RendererTest, WhatCannotBeSeenBreaksNoBatch) {
+  Image(4, 4).savePng(path("clear.png"));
   const int drawCalls = render([&] {
     draw("quarters.png", {});
     for (const Transform& place : {placed({200, 0}), placed({0, -20}), placed({5, 5}, 0),
@@ -95,6 +96,7 @@ TEST_F(RendererTest, WhatCannotBeSeenBreaksNoBatch) {
       draw("other.png", place);
     }
     draw("other.png", {}, tintOf(colors::white, 0));
+    draw("clear.png", {});
     renderer_.drawPicture(pictures().texture("other.png"), {0, 0, 0, 20}, placed({5, 5}), untinted);
     draw("quarters.png", {});
   });

@@ -92,6 +92,7 @@ std::string describe(const Font& font, const std::vector<Glyph>& glyphs, const B
       "page id=0 file=\"{}\"\n",
       font.name, font.lineHeight, font.lineHeight, font.base, page.width, page.height,
       font.pageName());
+  text += fmt::format("chars count={}\n", glyphs.size() + 1);  // With the space.
   text += charLine(' ', {}, 0, font.space);
   for (const Glyph& glyph : glyphs) {
     text += charLine(glyph.character, glyph.box, glyph.top, glyph.advance);
