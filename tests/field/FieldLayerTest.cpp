@@ -94,6 +94,31 @@ TEST_F(FieldLayerTest, EveryPitchTypeCanBeHitFarAndIsOutWhenLeft) {
   }
 }
 
+TEST_F(FieldLayerTest, TheWallStopsOnlyTheFirstPitchOfAScene) {
+  pitch(7);
+  runUntilPosted("out");
+  EXPECT_GT(batter.ball()->x, 0);
+  EXPECT_THAT(effects(), Contains("A5.ogg")) << "it bounced back and landed";
+  clearField();
+
+  pitch(7);
+  runUntilPosted("out");
+  EXPECT_LT(batter.ball()->x, 0);
+  frames(1);
+  EXPECT_FALSE(batter.ball());
+}
+
+TEST_F(FieldLayerTest, ABallChoppedIntoTheInfieldIsOut) {
+  pitch(0);
+  runUntil([&] { return batter.ball()->x < 120; });
+  batter.swing({.degrees = -45, .length = 20});
+  ASSERT_THAT(effects(), Contains("A1.ogg"));
+  runUntilPosted("out");
+  seconds(3);
+  EXPECT_EQ(timesPosted("out"), 1);
+  EXPECT_EQ(timesPosted("downball"), 0);
+}
+
 TEST_F(FieldLayerTest, AColumnPushesForSixStepsAndTheMiddleOneShowsTheFamily) {
   pitch(28);
   runUntil([&] { return batter.ball()->x < 310; });

@@ -55,10 +55,9 @@ TEST_F(LeagueGameTest, AMinorGameRunsFromTheMenuThroughTheResultAndARetryAndBack
 TEST_F(LeagueGameTest, AMajorGameRunsThroughEveryStepInAWideWindow) {
   settings.width = 1280;
   settings.height = 720;
-  reachMenu();
+  openMenu();
   homerunLevelMajor = 10;
   currentPowerLevel = currentContactLevel = 40;
-  takeGoldBatPiece(goldSlot::major);
   enterLeague(mode::major);
 
   hitUntilStep(15);

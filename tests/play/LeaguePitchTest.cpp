@@ -70,7 +70,7 @@ TEST_F(LeaguePitchTest, ARisingSwingCarries375FeetAndTheFieldResetsByItself) {
 }
 
 TEST_F(LeaguePitchTest, TheSameSwingAtPowerSixIsAHomeRunThatATapCutsShort) {
-  reachMenu();
+  openMenu();
   currentPowerLevel = 6;
   swingAtFirstPitch();
   runUntilPosted("downball");
@@ -97,7 +97,7 @@ TEST_F(LeaguePitchTest, AMissedSwingIsOneOutBeforeTheBallArrives) {
 }
 
 TEST_F(LeaguePitchTest, MinorStopsAFlightAtAThousandFeet) {
-  reachMenu();
+  openMenu();
   currentPowerLevel = 60;
   enterLeague();
   batter.pitch();
@@ -109,7 +109,7 @@ TEST_F(LeaguePitchTest, MinorStopsAFlightAtAThousandFeet) {
 }
 
 TEST_F(LeaguePitchTest, MajorLetsItFlyOnAndCountsTheLongHomeRun) {
-  reachMenu();
+  openMenu();
   currentPowerLevel = 60;
   AlongHomerunCounter = 99;
   enterLeague(mode::major);
@@ -122,7 +122,7 @@ TEST_F(LeaguePitchTest, MajorLetsItFlyOnAndCountsTheLongHomeRun) {
 }
 
 TEST_F(LeaguePitchTest, TheEyeShowsThePitchThatThenComesAndUsesUpItsSlot) {
-  reachMenu();
+  openMenu();
   currentEyeLevel = 1;
   enterLeague(mode::major);
   const auto diagram = picture("ballPosition-hd.png") && tagged(20);

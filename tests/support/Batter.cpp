@@ -18,6 +18,9 @@ constexpr int restingSteps = 2;
 // Longer than a ceremony with its announcement, and than any flight.
 constexpr float patience = 90;
 
+// Searching the whole scene in every frame would make long games slow.
+constexpr int framesBetweenGlances = 60;
+
 }  // namespace
 
 void Batter::pitch() {
@@ -87,7 +90,10 @@ bool Batter::waitForNextPitch() {
   const auto playing = [this] {
     return pitchButton() && static_cast<Layer*>(pitchButton()->parent())->touchEnabled();
   };
-  const auto settled = [&] { return !playing() || (pitchButton()->shown() && !ball()); };
+  const auto settled = [&] {
+    if (game_.harness().frame() % framesBetweenGlances == 0) closePanels();
+    return !playing() || (pitchButton()->shown() && !ball());
+  };
   return game_.runUntil(settled, patience) && playing();
 }
 
@@ -105,6 +111,10 @@ std::optional<Point> Batter::ball() {
   }
   if (!ballBatch_ || ballBatch_->children().empty()) return std::nullopt;
   return ballBatch_->children().front()->position();
+}
+
+void Batter::closePanels() {
+  if (game_.sees(text("GOLD BAT!"))) game_.tap(picture("main_x01-hd.png"));
 }
 
 Node* Batter::pitchButton() {

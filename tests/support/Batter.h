@@ -30,8 +30,8 @@ class Batter {
   bool miss();
   bool leave();
 
-  /// Waits until the field is clear and the pitch button is back. False if the game stops taking
-  /// touches instead, because it is over.
+  /// Waits until the field is clear and the pitch button is back, closing the count of the gold-bat
+  /// pieces if it comes up. False if the game stops taking touches instead, because it is over.
   bool waitForNextPitch();
 
   void pressPitchButton();
@@ -39,6 +39,7 @@ class Batter {
   std::optional<engine::Point> ball();
 
  private:
+  void closePanels();
   engine::Node* pitchButton();
 
   HarnessTest& game_;

@@ -1,15 +1,7 @@
 #include "support/LeagueTest.h"
 
-#include "support/MenuTouches.h"
-
-void LeagueTest::reachMenu() {
-  launch();
-  menuTouches::reachMenu(*this);
-}
-
 void LeagueTest::enterLeague(int league) {
-  if (!started()) reachMenu();
-  menuTouches::startMode(*this, league);
+  startMode(league);
   frames(1);
   forgetEvents();
 }

@@ -7,10 +7,7 @@
 /// For playing MINOR and MAJOR, from the menu onwards.
 class LeagueTest : public PlayTest {
  public:
-  /// Launches the game and waits for the menu. The progress is that of a first run,
-  /// and may be changed before a league is entered.
-  void reachMenu();
-  /// Goes into a league, from the launch or from the menu.
+  /// Goes into a league, from the launch or from the menu, and forgets the way there.
   void enterLeague(int league = mode::minor);
 
   void pause();
