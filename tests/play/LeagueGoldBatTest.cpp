@@ -12,7 +12,7 @@ class LeagueGoldBatTest : public LeagueTest {
  protected:
   /// Starts MINOR holding this many pieces, though not its first, and bats a ball through that one.
   void takeAPieceAfter(int held) {
-    reachMenu();
+    openMenu();
     for (int slot = 1; slot <= held; ++slot) takeGoldBatPiece(slot);
     enterLeague();
     batter.pitch();
