@@ -31,6 +31,7 @@ FlightJudge::Rules leagueJudging() {
 
 FieldLayer::Settings leagueField() {
   return {
+      .play = {.ground = {.sparePages = 0}},
       .record = {distanceBatt, maxDistance, goldBallFlag, &minorOutBugFlag},
       .judge = leagueJudging(),
       .course = leagueCourse(),

@@ -21,7 +21,7 @@
 /// A mode derives from it and says, in `afterStep`, in which order things happen.
 class PlayLayer : public engine::Layer, private Pitcher {
  public:
-  /// The defaults are the classic game's.
+  /// The defaults are what most modes use.
   struct Settings {
     PitchedBall::Settings ball;
     Bat::Settings bat;

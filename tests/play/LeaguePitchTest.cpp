@@ -56,6 +56,9 @@ TEST_F(LeaguePitchTest, TheFirstPitchComesASecondAfterThePressAndIsOutWhenLeft) 
 TEST_F(LeaguePitchTest, ARisingSwingCarries375FeetAndTheFieldResetsByItself) {
   swingAtFirstPitch();
   EXPECT_THAT(effects(), Contains("A2.ogg"));
+  frames(1);
+  EXPECT_EQ(findAll(ofClass("SpriteBatch") && tagged(8)).at(0)->children().size(), 2)
+      << "the leagues lay no spare page of ground";
   runUntilPosted("downball");
   EXPECT_NEAR(distanceBatt, 3470, 5);
   EXPECT_TRUE(sees(text(" 375 ft")));
