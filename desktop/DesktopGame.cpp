@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "desktop/FramePacer.h"
-#include "shell/GameApp.h"
 
 using namespace engine;
 using Phase = Touch::Phase;
@@ -24,10 +23,6 @@ void takeTextOnlyWhenWanted() {
 }
 
 }  // namespace
-
-double DesktopGame::FrameClock::elapsedSeconds() const {
-  return static_cast<double>(frames_) / framesPerSecond;
-}
 
 DesktopGame::DesktopGame(Window& window, const DesktopOptions& options,
                          std::unique_ptr<Application> application)

@@ -5,7 +5,7 @@
 #include "desktop/TouchQueue.h"
 #include "desktop/Window.h"
 #include "engine/app/Runtime.h"
-#include "engine/core/Clock.h"
+#include "shell/FrameClock.h"
 
 union SDL_Event;
 
@@ -23,17 +23,6 @@ class DesktopGame {
   bool finished() const;
 
  private:
-  /// The physics takes one fixed step a frame, so the rest of the game's time is counted in frames
-  /// too. All of it then stays together, even on a machine that cannot keep up.
-  class FrameClock : public engine::Clock {
-   public:
-    void tick() { ++frames_; }
-    double elapsedSeconds() const override;
-
-   private:
-    std::int64_t frames_ = 0;
-  };
-
   void handle(const SDL_Event& event);
   void handleWindow(const SDL_Event& event);
   void handleKey(const SDL_Event& event);

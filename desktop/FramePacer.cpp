@@ -1,6 +1,6 @@
 #include "desktop/FramePacer.h"
 
-#include "shell/GameApp.h"
+#include "shell/FrameClock.h"
 
 namespace {
 

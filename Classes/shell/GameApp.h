@@ -5,9 +5,6 @@
 #include "engine/core/NotificationCenter.h"
 #include "shell/ModeScenes.h"
 
-/// The physics takes one step a frame, so every host keeps to this rate.
-inline constexpr int framesPerSecond = 60;
-
 /// The design area for a frame of that many pixels: always 480 wide, and as high as suits its
 /// shape.
 engine::Size designSizeFor(engine::Size frame);

@@ -6,7 +6,7 @@
 #include "cli/Folders.h"
 #include "engine/gfx/Viewport.h"
 #include "engine/scene/Director.h"
-#include "shell/GameApp.h"
+#include "shell/FrameClock.h"
 
 using namespace engine;
 

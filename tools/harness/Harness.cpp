@@ -7,31 +7,25 @@
 #include <typeinfo>
 
 #include "engine/app/Runtime.h"
-#include "engine/core/Clock.h"
 #include "engine/core/HostBridge.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/OffscreenContext.h"
 #include "engine/ui/EditBox.h"
-#include "shell/GameApp.h"
+#include "shell/FrameClock.h"
 
 using namespace engine;
 
-/// Time that passes only with the frames.
-class Harness::SimulatedClock : public Clock {
+/// Its calendar, too, moves only with the frames.
+class Harness::SimulatedClock : public FrameClock {
  public:
   explicit SimulatedClock(std::int64_t calendarAtLaunch) : calendarAtLaunch_(calendarAtLaunch) {}
 
-  void tick() { ++frames_; }
-  std::int64_t frames() const { return frames_; }
-
-  double elapsedSeconds() const override { return static_cast<double>(frames_) / framesPerSecond; }
   std::int64_t calendarSeconds() const override {
-    return calendarAtLaunch_ + frames_ / framesPerSecond;
+    return calendarAtLaunch_ + frames() / framesPerSecond;
   }
 
  private:
   std::int64_t calendarAtLaunch_;
-  std::int64_t frames_ = 0;
 };
 
 /// Answers no request. The journal has recorded it by then.
