@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cli/Folders.h"
+#include "engine/app/Application.h"
 #include "engine/gfx/Viewport.h"
 #include "engine/scene/Director.h"
 #include "shell/FrameClock.h"
