@@ -8,6 +8,7 @@
 #include "shell/LodingLayer.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
+#include "training/GameLayerTr.h"
 
 using namespace engine;
 
@@ -28,6 +29,7 @@ constexpr NamedNumber unsavedNumbers[]{
 ModeScenes modeScenes() {
   ModeScenes scenes;
   scenes.classic = GameLayer::scene;
+  scenes.training = GameLayerTr::scene;
   return scenes;
 }
 

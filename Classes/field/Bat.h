@@ -22,6 +22,7 @@ class Bat {
   void fitToLevels();
   /// Levels gained during a game add size and strength, but leave the aiming as it was.
   void growToLevels();
+  void usePowerLevel(bool used) { settings_.usesPowerLevel = used; }
   const BatBuild& build() const { return build_; }
 
   void creatBatt(const Swing& swing, const PitchedBall& ball);

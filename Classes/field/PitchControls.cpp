@@ -54,6 +54,12 @@ bool PitchControls::cancelPitch() {
   return wasPending;
 }
 
+void PitchControls::remove() {
+  cancelPitch();
+  pitchButtonSprite_.remove();
+  pitchLamp_.remove();
+}
+
 void PitchControls::turnGold() { pitchButtonSprite_.setTexture("goldbutton01-hd.png"); }
 
 void PitchControls::ballWasHit() {

@@ -39,6 +39,8 @@ class PitchControls {
 
   /// Calls off a pitch that was asked for and is not yet thrown. Returns whether there was one.
   bool cancelPitch();
+  /// Calls off the pitch and takes the button and the lamp off the field, for good.
+  void remove();
 
   engine::Node& button() { return pitchButtonSprite_; }
   void showButton() { pitchButtonSprite_.setVisible(true); }

@@ -41,6 +41,7 @@ class PitchedBall {
   engine::Point position() const { return face_->position(); }
   /// Metres a second.
   float speed() const { return body_->GetLinearVelocity().Length(); }
+  bool atRest() const { return !body_->IsAwake(); }
 
   /// Moves the pictures to where the body is now.
   void placePictures();

@@ -78,7 +78,8 @@ void PauseOverlay::goOption() {
   gameApp().d1();
   optionMenuFlag = false;
   menu_->setVisible(false);
-  options_ = overlay_->adopt(optionsSlot.with(), OptionScene::scene());
+  Node& parent = settings_.options ? hud_ : *overlay_;
+  options_ = parent.adopt(settings_.options.value_or(optionsSlot).with(), OptionScene::scene());
 }
 
 void PauseOverlay::removeOption() {

@@ -34,6 +34,8 @@ class PauseOverlay {
     Slot button{9, 9};
     Slot overlay{10};
     Slot alert{60, 60};
+    /// A place for the options screen outside the overlay, in a HUD that draws above that.
+    std::optional<Slot> options;
   };
 
   PauseOverlay(engine::Node& hud, engine::Layer& gameView, Settings settings);

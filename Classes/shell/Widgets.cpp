@@ -33,9 +33,10 @@ Menu& addLoneButton(Node& parent, Placement placement, const Frame& picture, Cal
   return menu;
 }
 
-void addBackButton(Node& screen, int z, std::optional<int> tag, Callback onPress) {
-  addLoneButton(screen, {.at = design::point(30, 30), .scale = design::hd(), .z = z, .tag = tag},
-                wholePicture(backArrowPicture), std::move(onPress));
+Menu& addBackButton(Node& screen, int z, std::optional<int> tag, Callback onPress) {
+  return addLoneButton(screen,
+                       {.at = design::point(30, 30), .scale = design::hd(), .z = z, .tag = tag},
+                       wholePicture(backArrowPicture), std::move(onPress));
 }
 
 Sprite& addBackdrop(Node& parent, Placement placement, std::string_view file) {

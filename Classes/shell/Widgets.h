@@ -40,7 +40,7 @@ engine::Menu& addLoneButton(engine::Node& parent, engine::Placement placement,
                             const engine::Frame& picture, Callback onPress);
 
 /// The arrow in a screen's lower left corner.
-void addBackButton(engine::Node& screen, int z, std::optional<int> tag, Callback onPress);
+engine::Menu& addBackButton(engine::Node& screen, int z, std::optional<int> tag, Callback onPress);
 
 /// A picture stretched to cover the window. The placement's position and scale are not used.
 engine::Sprite& addBackdrop(engine::Node& parent, engine::Placement placement,
