@@ -48,7 +48,7 @@ FlightJudge::FlightJudge(Node& layer, Crew crew, FlightRecord record, const Rule
       record_(record),
       rules_(rules),
       onFinish_(std::move(onFinish)) {
-  if (rules.scoresDistance) marker_.emplace(layer);
+  if (rules.scoresDistance) marker_.emplace(layer, rules.grass);
 }
 
 // Once the strip lies under the ball, only its landing can decide the flight.

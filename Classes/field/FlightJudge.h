@@ -35,6 +35,7 @@ class FlightJudge {
     /// Without this, a batted ball that lands or reaches the end of the course is out.
     bool scoresDistance = true;
     Slot homeRunEffect{44, 44};
+    LandingMarker::Grass grass;
   };
 
   /// The other components of the play layer that the judge works with.

@@ -19,7 +19,6 @@ constexpr float waveFrameTime = 1.f / 15;
 constexpr float tuftFadeTime = 0.1f;
 constexpr float tuftFlightTime = 2;
 constexpr float tuftTurnTime = 0.8f;
-constexpr float tuftLift = 40;
 constexpr float tuftFallsTo = -200;
 
 /// Design units from the landing point.
@@ -53,11 +52,6 @@ constexpr TuftGroup tuftGroups[] = {
       {{30, -7}, {25, 80}, {35, 220}, 45}}},
 };
 
-Point wholeUnits(Point designUnits) {
-  const Point exact = design::point(designUnits);
-  return {std::trunc(exact.x), std::trunc(exact.y)};
-}
-
 Sprite& addFlagPiece(SpriteBatch& batch, int level, std::string_view frame) {
   return batch.add<Sprite>({.at{parkedX, design::y(level * segmentHeight)},
                             .anchor = anchors::bottomLeft,
@@ -66,12 +60,17 @@ Sprite& addFlagPiece(SpriteBatch& batch, int level, std::string_view frame) {
                            pictures().frame(frame));
 }
 
-void throwTuft(SpriteBatch& batch, Point landing, const TuftGroup& group, const TuftPath& path) {
-  const Point start = landing + wholeUnits(path.start);
-  const Point origin = (group.curvesFromStart ? start : landing) + Point{0, tuftLift};
-  const Point end{origin.x + wholeUnits({path.endX, 0}).x, tuftFallsTo};
-  const Action flight = act::bezierTo(tuftFlightTime, origin + wholeUnits(path.firstControl),
-                                      origin + wholeUnits(path.secondControl), end);
+void throwTuft(SpriteBatch& batch, Point landing, const TuftGroup& group, const TuftPath& path,
+               LandingMarker::Grass grass) {
+  const auto offset = [grass](Point designUnits) {
+    const Point exact = design::point(designUnits);
+    return grass.wholeUnits ? Point{std::trunc(exact.x), std::trunc(exact.y)} : exact;
+  };
+  const Point start = landing + offset(path.start);
+  const Point origin = (group.curvesFromStart ? start : landing) + Point{0, grass.lift};
+  const Point end{origin.x + offset({path.endX, 0}).x, tuftFallsTo};
+  const Action flight = act::bezierTo(tuftFlightTime, origin + offset(path.firstControl),
+                                      origin + offset(path.secondControl), end);
   batch.add<Sprite>({.at = start, .tag = 0}, pictures().frame(group.frame))
       .run(act::sequence({act::fadeIn(tuftFadeTime),
                           act::spawn({flight, act::rotateBy(tuftTurnTime, group.turn)}),
@@ -80,8 +79,9 @@ void throwTuft(SpriteBatch& batch, Point landing, const TuftGroup& group, const 
 
 }  // namespace
 
-LandingMarker::LandingMarker(Node& layer)
-    : flagBatch_(layer.add<SpriteBatch>(flagBatchPlacement, "flag-hd.png")),
+LandingMarker::LandingMarker(Node& layer, Grass grass)
+    : grass_(grass),
+      flagBatch_(layer.add<SpriteBatch>(flagBatchPlacement, "flag-hd.png")),
       grassBatch_(layer.add<SpriteBatch>(grassBatchPlacement, "grass-hd.png")),
       flagTop_(addFlagPiece(flagBatch_, poleSegments, "falg1-hd.png")) {
   for (int level = 0; level < poleSegments; ++level) {
@@ -105,7 +105,7 @@ void LandingMarker::park() {
 
 void LandingMarker::grassAction(float x, std::function<void()> lastGrassAction) {
   for (const TuftGroup& group : tuftGroups) {
-    for (const TuftPath& path : group.paths) throwTuft(grassBatch_, {x, 0}, group, path);
+    for (const TuftPath& path : group.paths) throwTuft(grassBatch_, {x, 0}, group, path, grass_);
   }
   grassBatch_.after(tuftFadeTime + tuftFlightTime, std::move(lastGrassAction));
 }

@@ -8,7 +8,14 @@
 /// The waving flag that marks where a ball came down, and the tufts of grass that it kicks up.
 class LandingMarker {
  public:
-  explicit LandingMarker(engine::Node& layer);
+  struct Grass {
+    /// How far the tufts' curves are raised, in layer units.
+    float lift = 40;
+    /// Cuts the offsets of every path down to whole layer units.
+    bool wholeUnits = true;
+  };
+
+  LandingMarker(engine::Node& layer, Grass grass);
 
   /// Plants the flag at that x of the layer.
   void flagAction(float x);
@@ -21,6 +28,7 @@ class LandingMarker {
  private:
   void moveTo(float x);
 
+  Grass grass_;
   engine::SpriteBatch& flagBatch_;
   engine::SpriteBatch& grassBatch_;
   engine::Sprite& flagTop_;

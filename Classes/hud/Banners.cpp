@@ -40,9 +40,8 @@ Node& addDimmer(Node& parent) {
                                 dimming);
 }
 
-Action pulse(float stepSeconds) {
-  constexpr Scale wide{2, 1};
-  constexpr Scale tall{1, 2};
+Action pulse(float stepSeconds, Scale wide) {
+  const Scale tall{wide.y, wide.x};
   return act::sequence({act::scaleBy(stepSeconds, wide), act::scaleBack(stepSeconds, wide),
                         act::scaleBy(stepSeconds, tall), act::scaleBack(stepSeconds, tall)});
 }

@@ -33,7 +33,7 @@ engine::Label& add(engine::Node& parent, const Style& style, std::string_view te
 engine::Node& addDimmer(engine::Node& parent);
 
 /// Stretches a node across and back, then upwards and back.
-engine::Action pulse(float stepSeconds = 0.1f);
+engine::Action pulse(float stepSeconds = 0.1f, engine::Scale wide = {2, 1});
 
 /// Makes a node flicker between yellow and red for as long as it lives.
 void glow(engine::Node& node);

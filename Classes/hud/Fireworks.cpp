@@ -4,21 +4,15 @@
 #include "engine/scene/ParticleSystem.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
-#include "shell/Slot.h"
 
 using namespace engine;
 
 namespace {
 
-struct Kind {
-  std::string_view file;
-  Slot slot;
-};
-
-constexpr Kind kinds[] = {
-    {"congraturation1-hd.plist", {48, 48}},
-    {"congraturation2-hd.plist", {49, 49}},
-    {"congraturation3-hd.plist", {50, 50}},
+constexpr std::string_view kinds[] = {
+    "congraturation1-hd.plist",
+    "congraturation2-hd.plist",
+    "congraturation3-hd.plist",
 };
 
 constexpr int burstsPerShow = 6;
@@ -39,10 +33,10 @@ void Fireworks::congratulationAniShot() {
 }
 
 void Fireworks::burst() {
-  const Kind& kind = kinds[randomBelow(std::size(kinds))];
+  const int kind = randomBelow(std::size(kinds));
   const float x = randomWholeBelow(design::x(sky.width)) + design::x(sky.x);
   const float y = randomWholeBelow(design::y(sky.height)) + design::y(sky.y);
-  add<ParticleSystem>(kind.slot.with({.at = {x, y}}), kind.file)
+  add<ParticleSystem>({.at = {x, y}, .z = z() + kind, .tag = z() + kind}, kinds[kind])
       .run(act::sequence({act::delay(burstSeconds), act::remove()}));
 
   if (++fireworksBursts_ == burstsPerShow) stop();

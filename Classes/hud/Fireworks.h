@@ -3,7 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Timer.h"
 
-/// Celebrates with six bursts at random places in the sky, and music.
+/// Celebrates with six bursts at random places in the sky, and music. The three kinds of burst are
+/// numbered on from this node's z.
 class Fireworks : public engine::Node {
  public:
   /// Starts a show. During a show, it makes six more bursts follow.

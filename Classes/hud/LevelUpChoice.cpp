@@ -25,7 +25,6 @@ struct Level {
   float captionY;
   float captionSize;
   float fullCaptionSize;  ///< For a level that was full from the start.
-  Slot captionSlot;
   Point sparkle;
 
   bool full() const { return *value >= maxLevel; }
@@ -34,11 +33,11 @@ struct Level {
 // clang-format off
 constexpr Level levels[] = {
     {&currentPowerLevel, "Power Up", "Power Level Full Up", "power level 99 limit",
-     130, 0.7f, 0.4f, {11, 43}, {220, 145}},
+     130, 0.7f, 0.4f, {220, 145}},
     {&currentContactLevel, "Contact Up", "Contact Level Full Up", "contact level 99 limit",
-     83, 0.65f, 0.35f, {11, 44}, {100, 158}},
+     83, 0.65f, 0.35f, {100, 158}},
     {&currentEyeLevel, "Eye Up", "Eye Level Full Up", "eye level 99 limit",
-     35, 0.7f, 0.4f, {11, 45}, {195, 60}},
+     35, 0.7f, 0.4f, {195, 60}},
 };
 // clang-format on
 
@@ -47,7 +46,7 @@ constexpr float sparkleSeconds = 0.7f;
 
 constexpr banners::Style questionStyle{.at = {660, 190}, .size = 0.55f, .slot = {10, 25}};
 constexpr Slot menuSlot{11, 26};
-constexpr Slot sparkleSlot{54, 54};
+constexpr int captionZ = 11;
 
 bool everyLevelIsFull() { return std::ranges::all_of(levels, &Level::full); }
 
@@ -61,10 +60,10 @@ LevelUpChoice::LevelUpChoice(BatterPanel& panel, Settings settings)
       question_(banners::add(*this, questionStyle, "What kind of level\nwill you upgrade?")),
       allLevelsFull_(everyLevelIsFull()) {
   Menu& menu = add<Menu>(menuSlot.with({.at = design::point(columnPlace)}));
-  for (std::size_t index = 0; const Level& level : levels) {
+  for (int index = 0; const Level& level : levels) {
     const banners::Style style{.at = {columnPlace.x, level.captionY},
                                .size = level.captionSize,
-                               .slot = level.captionSlot};
+                               .slot = {captionZ, settings_.slots.firstCaptionTag + index}};
     buttons_[index].item = &widgets::addWideButton(
         menu, [this, index] { levelUp(index); }, index);
     buttons_[index].caption = &banners::add(*this, style, level.caption);
@@ -104,7 +103,7 @@ void LevelUpChoice::raise(std::size_t index) {
   ++*level.value;
   if (level.full()) markFull(index, justFilledCaptionSize);
   panel_.showLevels();
-  add<ParticleSystem>(sparkleSlot.with({.at = design::point(level.sparkle)}),
+  add<ParticleSystem>(settings_.slots.sparkle.with({.at = design::point(level.sparkle)}),
                       "levelUpParticle-hd.plist")
       .run(act::sequence({act::delay(sparkleSeconds), act::remove()}));
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "shell/ModeLocks.h"
+#include "shell/Slot.h"
 
 class BatterPanel;
 
@@ -33,10 +34,16 @@ class LevelUpChoice : public engine::Node {
   static constexpr engine::Point columnPlace{660, 85};
   static constexpr float columnGap = 3;
 
+  struct Slots {
+    int firstCaptionTag = 43;
+    Slot sparkle{54, 54};
+  };
+
   struct Settings {
     /// How many of the choices come from milestones. They are spent last.
     int bonusLevelUps = 0;
     std::span<const PowerUnlock> powerUnlocks;
+    Slots slots;
     /// When the buttons begin to slide out, and when they have gone.
     std::function<void()> onClosing;
     std::function<void()> onClosed;

@@ -33,7 +33,6 @@ constexpr Congratulation congratulations[] = {
     {AchievementGroup::bat, "CONGRATULATIONS BAT {0}", 0.6f},
 };
 
-constexpr Slot popupSlot{56, 56};
 constexpr Point belowTheEdge{240, -30};
 constexpr float riseHeight = 40;
 constexpr float riseSeconds = 0.8f;
@@ -43,7 +42,7 @@ void congratulate(Node& parent, const AchievementTier& tier) {
   const Congratulation& line =
       *std::ranges::find(congratulations, tier.group, &Congratulation::group);
   const Point rise = design::point(0, riseHeight);
-  banners::add(parent, {.at = belowTheEdge, .size = line.size, .slot = popupSlot},
+  banners::add(parent, {.at = belowTheEdge, .size = line.size, .slot = {parent.z(), parent.z()}},
                fmt::format(fmt::runtime(line.text), tier.threshold, tier.tier))
       .run(act::sequence({act::moveBy(riseSeconds, rise), act::delay(holdSeconds),
                           act::moveBy(riseSeconds, -rise), act::remove()}));

@@ -21,13 +21,6 @@ constexpr float titlePulseStep = 0.2f;
 
 constexpr Point panelPlace{40, 35};
 constexpr Slot panelSlot{11, 20};
-constexpr BatterPanel::Layout panelLayout{
-    .expCaption = {11, 21},
-    .maxNumber = {11, 53},
-    .maxCaption = {11, 52},
-    .bar = {11, 22},
-    .levelNumbers = {{{0, 27}, {0, 28}, {0, 29}}},
-};
 
 constexpr Slot linesSlot{11};
 constexpr float lineSize = 0.5f;
@@ -38,6 +31,16 @@ constexpr Slot expLineSlot{10, 17};
 constexpr Slot choiceSlot{11};
 constexpr Slot expFullSlot{24, 24};
 constexpr float expFullHold = 0.6f;
+
+BatterPanel::Layout panelLayout(const ResultScreen::Settings& settings) {
+  return {
+      .expCaption = {11, 21},
+      .maxNumber = {11, settings.expMaxLabelTag},
+      .maxCaption = {11, settings.expMaxIconTag},
+      .bar = {11, 22},
+      .levelNumbers = {{{0, 27}, {0, 28}, {0, 29}}},
+  };
+}
 
 }  // namespace
 
@@ -60,7 +63,7 @@ ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
       tickSeconds_(settings.tickSeconds),
       resultPanel_(add<BatterPanel>(
           panelSlot.with({.at = design::point(panelPlace), .scale = design::hdByHeight()}),
-          panelLayout)),
+          panelLayout(settings))),
       meter_(settings.score, settings.bonusLevelUps > 0, settings.runEnd),
       lines_(add<Node>(linesSlot.with())),
       scoreLabel_(addLine(settings.scoreLine, scoreLineSlot)),
@@ -69,6 +72,7 @@ ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
           choiceSlot.with(), resultPanel_,
           LevelUpChoice::Settings{.bonusLevelUps = settings.bonusLevelUps,
                                   .powerUnlocks = settings.powerUnlocks,
+                                  .slots = settings.choiceSlots,
                                   .onClosing = [this] { choicesMade(); },
                                   .onClosed = [this] { finish(Ending::levelsChosen); }})) {
   banners::addDimmer(*this);

@@ -37,6 +37,9 @@ class ResultScreen : public engine::Node {
     float tickSeconds = 0.001f;
     ExpMeter::End runEnd = ExpMeter::End::oneTickPastZero;
     std::span<const PowerUnlock> powerUnlocks = moonStarUnlocks;
+    LevelUpChoice::Slots choiceSlots;
+    int expMaxLabelTag = 53;
+    int expMaxIconTag = 52;
   };
 
   /// The usual figures. The longest flight is in design units.
