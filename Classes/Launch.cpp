@@ -4,6 +4,8 @@
 
 #include "classic/ClassicState.h"
 #include "classic/GameLayer.h"
+#include "moon/GameLayerMoon.h"
+#include "moon/MoonState.h"
 #include "shell/GameApp.h"
 #include "shell/LodingLayer.h"
 #include "shell/Progress.h"
@@ -20,16 +22,15 @@ struct NamedNumber {
 };
 
 constexpr NamedNumber unsavedNumbers[]{
-    {"gamemode", &gamemode},
-    {"levelStep", &levelStep},
-    {"BallType", &BallType},
-    {"score", &score},
+    {"gamemode", &gamemode}, {"levelStep", &levelStep}, {"BallType", &BallType},
+    {"score", &score},       {"scoreMoon", &scoreMoon},
 };
 
 ModeScenes modeScenes() {
   ModeScenes scenes;
   scenes.classic = GameLayer::scene;
   scenes.training = GameLayerTr::scene;
+  scenes.moon = GameLayerMoon::scene;
   return scenes;
 }
 

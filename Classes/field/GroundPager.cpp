@@ -18,7 +18,8 @@ Placement tileAt(Point at) {
 
 GroundPager::GroundPager(Node& layer, const Settings& settings)
     : groundBatch_(layer.add<SpriteBatch>(settings.batch.with(), settings.picture)),
-      sparePages_(settings.sparePages) {}
+      sparePages_(settings.sparePages),
+      firstPage_(settings.firstPage) {}
 
 void GroundPager::follow(float ballX, float zoom) {
   const float pageWidth = design::width();
@@ -36,9 +37,8 @@ void GroundPager::clear() {
   prePagePosition_ = 0;
 }
 
-// The batter's own page is always there, and a ball hit backwards gets no more.
 void GroundPager::layPage(int page) {
-  if (page < 1 || page >= pageLimit || mapCreatCheck_[page]) return;
+  if (page < firstPage_ || page >= pageLimit || mapCreatCheck_[page]) return;
   mapCreatCheck_[page] = true;
   if (decorator_) decorator_(page, pieces_);
   pieces_.emplace_back(addPageTile(groundBatch_, page, {page * design::width(), 0}, groundTile));

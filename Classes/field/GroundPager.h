@@ -16,6 +16,8 @@ class GroundPager {
     Slot batch{8, 8};
     /// Pages to lay beyond those that fit into the view.
     int sparePages = 1;
+    /// A ball that flies backwards gets no page before this one. Page 0 is the batter's own.
+    int firstPage = 1;
   };
 
   using Pieces = std::vector<engine::Handle<>>;
@@ -36,6 +38,7 @@ class GroundPager {
 
   engine::SpriteBatch& groundBatch_;
   int sparePages_;
+  int firstPage_;
   Decorator decorator_;
   std::bitset<pageLimit> mapCreatCheck_;
   int prePagePosition_ = 0;

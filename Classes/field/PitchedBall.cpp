@@ -55,6 +55,13 @@ void PitchedBall::placePictures() {
   }
 }
 
+void PitchedBall::grow(float factor) {
+  const float grownRadius = radius() * factor;
+  face_->setScale(face_->scale().x * factor);
+  body_->DestroyFixture(body_->GetFixtureList());
+  addGrippingCircle(*body_, grownRadius);
+}
+
 bool PitchedBall::crossColumn(int column) {
   const CurveRules& rules = settings_.curves;
   const int overlaps = ++curveCounters_[column];

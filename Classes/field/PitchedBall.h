@@ -43,6 +43,11 @@ class PitchedBall {
   float speed() const { return body_->GetLinearVelocity().Length(); }
   bool atRest() const { return !body_->IsAwake(); }
 
+  /// Metres.
+  float radius() const { return body_->GetFixtureList()->GetShape()->m_radius; }
+
+  /// Makes it so many times as wide. It keeps its place and its speed, and loses its contacts.
+  void grow(float factor);
   /// Moves the pictures to where the body is now.
   void placePictures();
 

@@ -16,7 +16,7 @@ float tileWidth() { return design::x(stripRect.width); }
 SkyStrip::SkyStrip(const Sky& sky, int pageCount, Motion motion)
     : PagedBackground({.pageCount = pageCount}, motion),
       sky_(sky),
-      stripTileCount_(static_cast<int>(design::width() / tileWidth()) + 1),
+      stripTileCount_(sky.strip.empty() ? 0 : static_cast<int>(design::width() / tileWidth()) + 1),
       tiles_(add<Node>({})) {
   for (int tile = -stripTileCount_; tile < stripTileCount_; ++tile) {
     addTile(static_cast<float>(tile) * tileWidth(), 0);

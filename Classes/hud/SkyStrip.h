@@ -7,7 +7,7 @@
 
 /// The sky at one time of day.
 struct Sky {
-  /// A narrow picture of sea and sky that tiles sideways.
+  /// A narrow picture of sea and sky that tiles sideways. Empty for a sky without one.
   std::string_view strip;
   /// What the strip fades to at its top, and so the colour of all that lies above it.
   engine::Color color;

@@ -20,14 +20,14 @@ constexpr std::array<int, goldBatSlots> modeOfPiece{
     mode::faster, mode::bunt,  mode::total, mode::giant,    mode::cutter};
 
 constexpr StarRating::Settings moonStarRating{.bestCount = &moonStarHitNum,
-                                              .countForStar = {3, 6, 12, 24, 48},
+                                              .countForStar = moonStarMedals,
                                               .firstX = 35,
                                               .spacing = 44,
                                               .earnedZ = 44,
                                               .emptyZ = 44};
 
 constexpr StarRating::Settings moonStar2Rating{.bestCount = &moonStar2HitNum,
-                                               .countForStar = {5, 8, 15, 25, 40},
+                                               .countForStar = moonStar2Medals,
                                                .firstX = 80,
                                                .spacing = 20,
                                                .leftOverlapsRight = true,

@@ -4,6 +4,10 @@
 
 #include "engine/scene/SpriteBatch.h"
 
+/// The counts of moons in one game that earn one star, two stars and so on.
+inline constexpr std::array moonStarMedals{3, 6, 12, 24, 48};
+inline constexpr std::array moonStar2Medals{5, 8, 15, 25, 40};
+
 /// The five stars on a moon-star button, of which the mode's best count has earned some.
 class StarRating {
  public:

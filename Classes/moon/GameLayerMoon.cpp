@@ -1,0 +1,158 @@
+#include "moon/GameLayerMoon.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "hud/Banners.h"
+#include "hud/Fireworks.h"
+#include "hud/GameNotices.h"
+#include "hud/Milestones.h"
+#include "hud/SoloResultScreen.h"
+#include "moon/BackGroundMoon1.h"
+#include "moon/BackGroundMoon2.h"
+#include "moon/GameViewMoon.h"
+#include "moon/LifeBalls.h"
+#include "moon/MoonState.h"
+#include "shell/GameApp.h"
+#include "shell/HostRequests.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Slot lifeBallsSlot{3};
+constexpr Slot labelSlot{13};
+constexpr Slot pauseButtonSlot{15, 15};
+constexpr Slot overlaySlot{16};
+constexpr Slot gameOverSlot{16, 20};
+constexpr Slot fireworksSlot{51};
+constexpr Slot introSlot{58};
+constexpr Slot milestonesSlot{63};
+constexpr Slot achievementsSlot{65, 65};
+constexpr int goldPanelZ = 66;
+constexpr Slot alertSlot{67, 67};
+
+/// The sky is so far off that it hardly moves.
+constexpr ParallaxDrive::Shares farShares{.move = 5, .zoom = 1};
+
+// The result screen's lines, from the top down.
+constexpr Point highScoreLine{260, 259};
+constexpr Point scoreLine{260, 240};
+constexpr Point expLine{260, 210};
+constexpr Point countLine{260, 190};
+constexpr Point starLine{260, 170};
+
+banners::Style moonCountStyle(float right) {
+  return {.at = {right, 280}, .anchor = {1, 0}, .size = 0.5f, .slot = labelSlot};
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> GameLayerMoon::scene() { return sceneOf<GameLayerMoon>(); }
+
+GameLayerMoon::GameLayerMoon()
+    : HudLayer(BackGroundMoon2::skyOfMode().color, {NearTiles::skylineSheet}),
+      records_(MoonRecords::ofMode()),
+      gameView_(addLayer<GameViewMoon>(hudSlot::gameView)),
+      parallax_(gameView_, addLayer<BackGroundMoon1>(hudSlot::nearBackground),
+                addLayer<BackGroundMoon2>(hudSlot::farBackground), farShares),
+      lifeBalls_(add<LifeBalls>(lifeBallsSlot.with())),
+      scoreLabel_(addScoreLabel(labelSlot)),
+      moonCountLabel_(banners::add(*this, moonCountStyle(records_.countRight), "")),
+      fireworks_(add<Fireworks>(fireworksSlot.with())),
+      milestones_(add<Milestones>(milestonesSlot.with(), notice::achieveMentMoon, fireworks_)),
+      goldPanel_(*this, goldPanelZ, [this] { fireworks_.congratulationAniShot(); }),
+      pause_(*this, gameView_, pauseSettings()) {
+  hideAdmobJNI();
+  add<IntroPanel>(introSlot.with(), records_.intro);
+  // The backgrounds come home by following the camera's jump, like any other of its moves.
+  observe(notice::clearBack, [this] { parallax_.removeBackGrounds(); });
+  observe(notice::gameover, [this] { gameover(); });
+  observe(notice::nineBall, [this] { lifeBalls_.show(nineLife); });
+  observe(records_.countNotice, [this] { showMoonCount(); });
+  observe(notice::inviteStart, [this] { inviteStart(); });
+  startUpdates();
+  host().call(hostMethod::loadingstop);
+}
+
+PauseOverlay::Settings GameLayerMoon::pauseSettings() {
+  return {
+      .retry = {.action = [this] { retryForInit(); }, .pressHidesAdvert = true},
+      .mainMenu = {.action = [this] { leave(); }},
+      .button = pauseButtonSlot,
+      .overlay = overlaySlot,
+      .alert = alertSlot,
+  };
+}
+
+// The play layer has entered first, and has cleared the score and the counts.
+void GameLayerMoon::onEnter() {
+  nineLife = ballsPerGame;
+  showMoonCount();
+}
+
+void GameLayerMoon::update(float) {
+  if (shownScore_ != scoreMoon) showScore();
+  parallax_.follow();
+}
+
+void GameLayerMoon::showScore() {
+  shownScore_ = scoreMoon;
+  scoreLabel_.setText(std::to_string(scoreMoon));
+}
+
+void GameLayerMoon::showMoonCount() {
+  moonCountLabel_.setText(fmt::format("{}{}", records_.countCaption, records_.count));
+}
+
+void GameLayerMoon::gameover() {
+  if (std::exchange(gameOverStarted_, true)) return;
+  pause_.showButton(false);
+  after(banners::gameOverDelay, [this] { goOver(); });
+}
+
+void GameLayerMoon::goOver() {
+  gameView_.setTouchEnabled(false);
+  banners::goOver(
+      *this, [this] { goResult(); }, gameOverSlot);
+}
+
+void GameLayerMoon::goResult() {
+  records_.bestCount = std::max(records_.bestCount, records_.count);
+  reportToLeaderboard(records_.leaderboard, scoreMoon);
+  add<SoloResultScreen>(
+      overlaySlot.with(),
+      ResultScreen::Settings{
+          .score = scoreMoon,
+          .bonusLevelUps = milestones_.bonusLevelUps(),
+          .scoreLine = {fmt::format("SCORE: {}", scoreMoon), scoreLine},
+          .expAt = expLine,
+          .otherLines = {{fmt::format("{}{}", records_.resultCaption, records_.count), countLine},
+                         {fmt::format("STAR :{}", scoreMoonOneTime), starLine}},
+          .powerUnlocks = records_.powerUnlocks},
+      SoloResultScreen::Finish{.table = records_.table,
+                               .highScoreAt = highScoreLine,
+                               .onRetry = [this] { retryForInit(); },
+                               .onMainMenu = [this] { leave(); },
+                               .achievements = achievementsSlot},
+      fireworks_);
+}
+
+void GameLayerMoon::retryForInit() {
+  nineLife = ballsPerGame;
+  gameOverStarted_ = false;
+  lifeBalls_.show(nineLife);
+  milestones_.reset();
+  pause_.showButton(true);
+  notifications().post(notice::gameViewInit);
+  gameView_.setTouchEnabled(true);
+  showScore();
+  showMoonCount();
+}
+
+void GameLayerMoon::inviteStart() {
+  gameApp().d1();
+  leave();
+}
