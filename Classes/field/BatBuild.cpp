@@ -26,7 +26,7 @@ float correctedForBallSpeed(float power, double ballSpeed, PitchFamily family) {
         family == PitchFamily::fastball ? referenceFastballSpeed : referenceBallSpeed;
     return static_cast<float>(power / (ballSpeed / reference));
   }
-  if (ballSpeed < slowBallSpeed && family != PitchFamily::reverseSBall) {
+  if (ballSpeed > 0 && ballSpeed < slowBallSpeed && family != PitchFamily::reverseSBall) {
     return static_cast<float>(power * (referenceBallSpeed / ballSpeed));
   }
   return power;

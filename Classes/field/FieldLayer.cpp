@@ -66,6 +66,7 @@ void FieldLayer::goldOkComplete() {
 void FieldLayer::startGame() {
   resetGame();
   judge_.forgetOut();
+  setOutField();
   course_.creatObject();
   crashes_.reset();
   targets_.creatStar();

@@ -42,6 +42,8 @@ class FieldLayer : public PlayLayer {
 
   // What a mode may extend.
 
+  /// Adds what the mode has of its own as the scene starts, ahead of the course and the targets.
+  virtual void setOutField() {}
   virtual void creatBall(int code);
   /// A flight has scored; for the achievement counters.
   virtual void countFinish(Finish) {}

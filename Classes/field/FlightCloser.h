@@ -20,6 +20,8 @@ class FlightCloser {
 
   /// Starts the closing of a flight so many seconds from now.
   void closeAfter(float seconds = 0.1f);
+  /// Starts it now.
+  void goBattingZone();
 
   /// Cuts the wait short, if the result has been shown. It cancels nothing: the later steps run
   /// and find their work done.
@@ -33,7 +35,6 @@ class FlightCloser {
   void goldOkComplete();
 
  private:
-  void goBattingZone();
   void goBattingZone2();
   void finishAfter(float seconds);
 

@@ -73,7 +73,8 @@ void FlightJudge::touchGround(Point ball) {
   flight_.cameraStopFlag = true;
 
   if (!flight_.creatBattFlag) {
-    if (!flight_.ballStartFlag || !callOut()) crew_.controls.showButton();
+    const bool out = flight_.ballStartFlag && callOut();
+    if (!out && !gameIsOver_) crew_.controls.showButton();
   } else if (landsInPlay(ball)) {
     measure(ball.x);
     if (ball.x > parkLength) gameApp().b3();
@@ -103,7 +104,7 @@ void FlightJudge::touchNiceHomeRunSensor(Point ball) {
 }
 
 bool FlightJudge::callOut() {
-  if (outGiven()) return false;
+  if (outGiven() || gameIsOver_) return false;
   notifications().post(notice::out);
   if (record_.outLatch) *record_.outLatch = true;
   gameApp().b1();
@@ -118,7 +119,10 @@ void FlightJudge::parkFlag() {
   if (marker_) marker_->park();
 }
 
-void FlightJudge::clearRecord() { record_.distanceBatt = record_.maxDistance = 0; }
+void FlightJudge::clearRecord() {
+  record_.distanceBatt = record_.maxDistance = 0;
+  gameIsOver_ = false;
+}
 
 void FlightJudge::reset() {
   homeRunEffect_.remove();
@@ -142,7 +146,7 @@ void FlightJudge::reachCourseEnd() {
 void FlightJudge::fallThroughGround(Point ball) {
   flight_.cameraStopFlag = true;
   if (!flight_.creatBattFlag) {
-    if (flight_.ballStartFlag) crew_.closer.returnToBatter();
+    if (flight_.ballStartFlag && !gameIsOver_) crew_.closer.returnToBatter();
   } else if (landsInPlay(ball)) {
     measure(ball.x);
     markLanding();
@@ -162,13 +166,13 @@ void FlightJudge::scoreHomeRun(const HomeRun& kind, Point ball) {
       rules_.homeRunEffect.with({.at = ball + design::point(kind.effectOffset)}),
       goldGetCompleteFlag ? kind.goldEffect : kind.effect);
   measure(homeRunDistance);
+  onFinish_(kind.finish);
   if (soundOnOffFlag) {
     (gameApp().*kind.cue)();
     layer_.after(cheerDelay, sori_wa);
   }
   announce(kind.code);
   crew_.closer.closeAfter();
-  onFinish_(kind.finish);
 }
 
 void FlightJudge::measure(float distance) {

@@ -67,7 +67,9 @@ class FlightJudge {
 
   void parkFlag();
 
-  /// Forgets the distances of the last game.
+  /// From now on a ball that is still under way brings neither an out nor the pitch button.
+  void endGame() { gameIsOver_ = true; }
+  /// Forgets the last game and its distances.
   void clearRecord();
   /// Forgets the last flight.
   void reset();
@@ -91,4 +93,5 @@ class FlightJudge {
   std::optional<LandingMarker> marker_;
   engine::Handle<> homeRunEffect_;
   bool crowdCheered_ = false;
+  bool gameIsOver_ = false;
 };

@@ -1,5 +1,6 @@
 #include "field/GroundPager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shell/Design.h"
@@ -23,12 +24,17 @@ GroundPager::GroundPager(Node& layer, const Settings& settings)
 
 void GroundPager::follow(float ballX, float zoom) {
   const float pageWidth = design::width();
-  const int pagePosition = static_cast<int>(ballX / pageWidth) + 1;
+  const int pagePosition = wholePages(ballX / pageWidth) + 1;
   if (pagePosition == prePagePosition_) return;
 
-  const int pagesInView = static_cast<int>(pageWidth / (zoom * pageWidth));
+  const int pagesInView = wholePages(pageWidth / (zoom * pageWidth));
   prePagePosition_ = pagePosition + pagesInView + sparePages_;
   for (int page = pagePosition; page <= prePagePosition_; ++page) layPage(page);
+}
+
+// After a game's last out no reset comes, and the ball may fly or fall for ever.
+int GroundPager::wholePages(float pages) {
+  return static_cast<int>(std::clamp<float>(pages, -pageLimit, pageLimit));
 }
 
 void GroundPager::clear() {

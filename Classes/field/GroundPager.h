@@ -34,6 +34,7 @@ class GroundPager {
  private:
   static constexpr int pageLimit = 100;
 
+  static int wholePages(float pages);
   void layPage(int page);
 
   engine::SpriteBatch& groundBatch_;

@@ -205,6 +205,8 @@ TEST_F(FieldLayerTest, GroundIsLaidAheadOfTheBallButOnlyOnPagesOneToNinetyNine) 
   EXPECT_EQ(pagesFor(1000, 0.5), (std::vector{3, 4, 5, 6}));
   EXPECT_EQ(pagesFor(47000, 0.5), (std::vector{98, 99}));
   EXPECT_THAT(pagesFor(-5000, 1), IsEmpty());
+  EXPECT_THAT(pagesFor(1e15, 1), IsEmpty());
+  EXPECT_EQ(pagesFor(200, 1e-15).size(), 99);
 }
 
 }  // namespace
