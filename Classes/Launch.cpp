@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "added/AddedState.h"
+#include "added/newGameLayer.h"
 #include "classic/ClassicState.h"
 #include "classic/GameLayer.h"
 #include "moon/GameLayerMoon.h"
@@ -23,7 +25,7 @@ struct NamedNumber {
 
 constexpr NamedNumber unsavedNumbers[]{
     {"gamemode", &gamemode}, {"levelStep", &levelStep}, {"BallType", &BallType},
-    {"score", &score},       {"scoreMoon", &scoreMoon},
+    {"score", &score},       {"scoreMoon", &scoreMoon}, {"scoreNew", &scoreNew},
 };
 
 ModeScenes modeScenes() {
@@ -31,6 +33,7 @@ ModeScenes modeScenes() {
   scenes.classic = GameLayer::scene;
   scenes.training = GameLayerTr::scene;
   scenes.moon = GameLayerMoon::scene;
+  scenes.added = newGameLayer::scene;
   return scenes;
 }
 

@@ -152,7 +152,7 @@ TEST(SwingPower, MakesUpForThePitch) {
                                                   {32, 16, 9, 3.4667},
                                                   {32, 19, 9, 3.7333},
                                                   {32, 22, 6, 3.2},
- {32, 0, 0, 2.6667}}) {
+                                                  {32, 0, 0, 2.6667}}) {
     EXPECT_NEAR(swingPowerOf(finger, type, ball, 1), power, 0.0001) << type;
     EXPECT_NEAR(swingPowerOf(finger, type, ball, 2), 2 * power, 0.0002) << type;
   }
