@@ -6,6 +6,9 @@
 #include "added/newGameLayer.h"
 #include "classic/ClassicState.h"
 #include "classic/GameLayer.h"
+#include "match/MatchMessages.h"
+#include "match/MatchState.h"
+#include "match/MultiGameLayer.h"
 #include "moon/GameLayerMoon.h"
 #include "moon/MoonState.h"
 #include "shell/GameApp.h"
@@ -24,8 +27,9 @@ struct NamedNumber {
 };
 
 constexpr NamedNumber unsavedNumbers[]{
-    {"gamemode", &gamemode}, {"levelStep", &levelStep}, {"BallType", &BallType},
-    {"score", &score},       {"scoreMoon", &scoreMoon}, {"scoreNew", &scoreNew},
+    {"gamemode", &gamemode},     {"levelStep", &levelStep}, {"BallType", &BallType},
+    {"score", &score},           {"scoreMoon", &scoreMoon}, {"scoreNew", &scoreNew},
+    {"scoreMulti", &scoreMulti}, {"cycleNum", &cycleNum},
 };
 
 ModeScenes modeScenes() {
@@ -34,6 +38,7 @@ ModeScenes modeScenes() {
   scenes.training = GameLayerTr::scene;
   scenes.moon = GameLayerMoon::scene;
   scenes.added = newGameLayer::scene;
+  scenes.match = MultiGameLayer::scene;
   return scenes;
 }
 
@@ -44,7 +49,7 @@ std::unique_ptr<Application> makeGame() {
 }
 
 const EntryPoint* findEntryPoint(std::string_view name) {
-  for (const std::span<const EntryPoint> table : {shellEntryPoints()}) {
+  for (const std::span<const EntryPoint> table : {shellEntryPoints(), matchEntryPoints()}) {
     const auto found = std::ranges::find(table, name, &EntryPoint::name);
     if (found != table.end()) return &*found;
   }

@@ -31,6 +31,8 @@ void callEntryPoint(std::string_view name, int number = 0) {
 
 #define PLAIN_ENTRY_POINT(name) \
   JNIEXPORT void ACTIVITY(name)(JNIEnv*, jobject) { callEntryPoint(#name); }
+#define NUMBER_ENTRY_POINT(name) \
+  JNIEXPORT void ACTIVITY(name)(JNIEnv*, jobject, jint number) { callEntryPoint(#name, number); }
 
 extern "C" {
 
@@ -78,5 +80,14 @@ PLAIN_ENTRY_POINT(googleSignOk)
 PLAIN_ENTRY_POINT(startGame)
 PLAIN_ENTRY_POINT(cancleMulti)
 PLAIN_ENTRY_POINT(inviteStart)
+
+NUMBER_ENTRY_POINT(randomNumber)
+NUMBER_ENTRY_POINT(begin)
+NUMBER_ENTRY_POINT(barMove)
+NUMBER_ENTRY_POINT(rematch)
+PLAIN_ENTRY_POINT(backGround)
+PLAIN_ENTRY_POINT(noAnswer)
+PLAIN_ENTRY_POINT(youHomerun)
+PLAIN_ENTRY_POINT(youOut)
 
 }  // extern "C"

@@ -54,10 +54,7 @@ TargetRules leagueTargets() {
       .starScore = starScore,
       .milestoneNotice = notice::achieveMent,
       .layOut = layOutTargets,
-      .gate =
-          [](Point ball) {
-            return targets::inTargetZone(ball, targets::townColumns, design::y(targets::skyHeight));
-          },
+      .gate = targets::nearTownTargets,
       .reaches = [](Point ball, const Target& target) { return Reach{}.covers(ball, target.at); },
       .points = targetPoints};
 }

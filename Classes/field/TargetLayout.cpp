@@ -82,4 +82,6 @@ bool inTargetZone(Point ball, std::span<const float> columns, float skyFloor) {
          });
 }
 
+bool nearTownTargets(Point ball) { return inTargetZone(ball, townColumns, design::y(skyHeight)); }
+
 }  // namespace targets

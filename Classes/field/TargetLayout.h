@@ -57,5 +57,7 @@ bool isHigh(const Target& target);
 /// Whether the ball is anywhere near targets: out over the field above `skyFloor` (in layer units),
 /// or low and close to a column.
 bool inTargetZone(engine::Point ball, std::span<const float> columns, float skyFloor);
+/// The same for the field of `overTown`.
+bool nearTownTargets(engine::Point ball);
 
 }  // namespace targets

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/SpriteBatch.h"
+#include "engine/scene/Timer.h"
+#include "match/Face.h"
+#include "match/MatchResult.h"
+#include "match/RaceBars.h"
+
+/// The two players, by name and face, under their ends of the race. The faces tell how it stands.
+class RaceFaces : public engine::Node {
+ public:
+  RaceFaces();
+
+  Face& myFace() { return myFace_; }
+  Face& opponentFace() { return opponentFace_; }
+
+  /// At "GO!": both look neutral, and bounce now and then from here on.
+  void startRace();
+  /// Once a player is close to the end, the rival worries. Cheering is not cut short by it.
+  void showStanding(RaceBars::Standing standing, bool iAmCheering = false);
+  void showResult(MatchResult result);
+
+ private:
+  void faceAction();
+
+  engine::SpriteBatch& faceBatch_;
+  Face& myFace_;
+  Face& opponentFace_;
+  engine::Timer bouncing_;
+};
