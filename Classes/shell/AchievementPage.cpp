@@ -95,6 +95,7 @@ void addCountLine(Node& page, const PageLayout& layout, const AchievementTier& t
 
 AchievementPage::AchievementPage(AchievementGroup group) {
   const PageLayout& layout = layouts[static_cast<std::size_t>(group)];
+  setSize(windowSize());
   addHeading(*this, layout);
 
   const auto tiers = achievementTiers(group);

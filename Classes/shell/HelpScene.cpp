@@ -4,6 +4,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ListView.h"
+#include "shell/CustomTableViewCell.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
 #include "shell/Widgets.h"
@@ -17,8 +18,10 @@ enum Tag { backTag = 1, pictureTag = 123 };
 
 constexpr float pictureHeight = 2048;
 
-void addPicture(Node& cell, int /*index*/) {
-  cell.add<Sprite>({.anchor = anchors::bottomLeft, .tag = pictureTag}, "image001.png");
+std::unique_ptr<Node> makeCell(int /*index*/) {
+  auto cell = std::make_unique<CustomTableViewCell>();
+  cell->add<Sprite>({.anchor = anchors::bottomLeft, .tag = pictureTag}, "image001.png");
+  return cell;
 }
 
 }  // namespace
@@ -32,7 +35,7 @@ HelpScene::HelpScene() {
   add<ListView>({.at = {120, 0}}, ListSettings{.size = size(),
                                                .cellSize = {design::width(), pictureHeight},
                                                .cellCount = 1,
-                                               .fillCell = addPicture});
+                                               .makeCell = makeCell});
 }
 
 void HelpScene::closeMenuCallBack() {

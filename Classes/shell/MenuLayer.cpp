@@ -38,6 +38,8 @@ enum Tag {
 };
 
 constexpr float startDelaySeconds = 0.1f;
+constexpr std::uint8_t backdropOpacity = 128;
+constexpr std::uint8_t closestDimmerOpacity = 130;
 
 struct Caption {
   std::string_view text;
@@ -75,20 +77,23 @@ void capLevels() {
   }
 }
 
+/// Each family of modes is played by one scene, which finds its own mode in `gamemode`.
+struct Starter {
+  std::initializer_list<int> modes;
+  SceneFactory ModeScenes::*scene;
+};
+
+constexpr Starter homerunStart{{mode::minor, mode::major}, &ModeScenes::classic};
+constexpr Starter moonStart{{mode::moonStar, mode::moonStar2}, &ModeScenes::moon};
+constexpr Starter tranningStart{{mode::training}, &ModeScenes::training};
+constexpr Starter newModeStart{{mode::bunt, mode::total, mode::faster, mode::giant, mode::cutter},
+                               &ModeScenes::added};
+
 SceneFactory factoryFor(int modeNumber, const ModeScenes& scenes) {
-  switch (modeNumber) {
-    case mode::minor:
-    case mode::major: return scenes.classic;
-    case mode::moonStar:
-    case mode::moonStar2: return scenes.moon;
-    case mode::training: return scenes.training;
-    case mode::bunt:
-    case mode::total:
-    case mode::faster:
-    case mode::giant:
-    case mode::cutter: return scenes.added;
-    default: return nullptr;
+  for (const Starter& starter : {homerunStart, moonStart, tranningStart, newModeStart}) {
+    if (std::ranges::count(starter.modes, modeNumber) > 0) return scenes.*starter.scene;
   }
+  return nullptr;
 }
 
 void comongsoonStart() {
@@ -123,9 +128,10 @@ MenuLayer::MenuLayer(const ModeScenes& modeScenes)
                           .comongsoonStart = comongsoonStart}) {
   setBackKeyEnabled(true);
   hideAdmobJNI();
-  widgets::addBackdrop(*this, {.opacity = 128});
+  widgets::addBackdrop(*this, {.opacity = backdropOpacity});
   addTitle();
   addFrontPage();
+  addAchievementsButton();
 
   loadProgress();
   if (firstRunFlag) goldBatFirstPopUp();
@@ -155,6 +161,9 @@ void MenuLayer::addTitle() {
                .z = titleZ,
                .tag = titleTag},
               pictures().frame("sprt_main0-hd.png"));
+}
+
+void MenuLayer::addAchievementsButton() {
   achievementsButton_ = &widgets::addLoneButton(*this,
                                                 {.at = design::point(45, 280),
                                                  .scale = design::hd(),
@@ -209,9 +218,9 @@ void MenuLayer::goldBatFirstPopUp() {
 }
 
 void MenuLayer::closestAchievement() {
-  strip_.setMenusEnabled(PageStrip::frontMenu, PageStrip::frontMenu, false);
+  strip_.setMenuEnabled(PageStrip::frontMenu, false);
   closestDimmer_ = strip_.add<ColorLayer>({.anchor = anchors::bottomLeft, .z = closestDimmerZ},
-                                          colors::black, 130);
+                                          colors::black, closestDimmerOpacity);
   closestPanel_ = addClosestAchievements(strip_, closestPanelZ, [this] { achievementClose(); });
 }
 
@@ -223,7 +232,7 @@ void MenuLayer::achievementClose() {
 void MenuLayer::removeClosestPanel() {
   closestDimmer_.remove();
   closestPanel_.remove();
-  strip_.setMenusEnabled(PageStrip::frontMenu, PageStrip::frontMenu, true);
+  strip_.setMenuEnabled(PageStrip::frontMenu, true);
 }
 
 void MenuLayer::newGameStart() {
@@ -281,9 +290,13 @@ void MenuLayer::openScreen(const SceneFactory& screen) {
 
 void MenuLayer::backKeyPressed() {
   setEnabledUnderDialog(false);
+  makeAndShowAlertViewController("IMPORTANT", "Do you really want to exit?");
+}
+
+void MenuLayer::makeAndShowAlertViewController(std::string_view title, std::string_view message) {
   add<YesNoDialog>({.z = dialogZ, .tag = dialogTag},
-                   YesNoDialog::Settings{.title = "IMPORTANT",
-                                         .message = "Do you really want to exit?",
+                   YesNoDialog::Settings{.title = title,
+                                         .message = message,
                                          .onYes = [this] { popupOk(); },
                                          .onNo = [this] { popupNo(); },
                                          .popScales = {0.7f, 0.5f, 0.6f},
@@ -301,6 +314,6 @@ void MenuLayer::popupNo() {
 }
 
 void MenuLayer::setEnabledUnderDialog(bool enabled) {
-  strip_.setMenusEnabled(PageStrip::frontMenu, PageStrip::trainingMenu, enabled);
+  strip_.setPagesEnabled(enabled);
   achievementsButton_->setEnabled(enabled);
 }

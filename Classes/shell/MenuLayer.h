@@ -30,8 +30,9 @@ class MenuLayer : public engine::Layer {
 
  private:
   // Building.
-  void addFrontPage();
   void addTitle();
+  void addFrontPage();
+  void addAchievementsButton();
   void addBatter();
   void refreshBatter();
 
@@ -56,6 +57,7 @@ class MenuLayer : public engine::Layer {
   void openScreen(const SceneFactory& screen);
 
   // The exit dialog.
+  void makeAndShowAlertViewController(std::string_view title, std::string_view message);
   void setEnabledUnderDialog(bool enabled);
   void popupOk();
   void popupNo();

@@ -5,6 +5,7 @@
 #include "shell/PageStrip.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
+#include "shell/Slot.h"
 #include "shell/Widgets.h"
 
 using namespace engine;
@@ -12,7 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr float buttonGap = 20;
-constexpr int lockMarkZ = 38;
+constexpr Slot lockMarkSlot{.z = 38, .tag = 38};
+enum CupTag { minorCupTag = 1, majorCupTag };
 
 /// The mode in which each gold-bat piece lies.
 constexpr std::array<int, goldBatSlots> modeOfPiece{
@@ -41,6 +43,7 @@ bool pieceLeftIn(int modeNumber) {
   return false;
 }
 
+/// A button of a mode page. One with a mode number bears it as its tag, and can carry marks.
 struct Tile {
   Frame picture;
   widgets::Callback onPress;
@@ -90,15 +93,15 @@ void ModePages::showProgress() {
     }
     if (!isModeOpen(modeNumber)) {
       lockMarks_[modeNumber] = button->add<Sprite>(
-          {.at = {120, 105}, .z = lockMarkZ, .tag = lockMarkZ}, "modelock-hd.png");
+          lockMarkSlot.with({.at = {120, 105}}), "modelock-hd.png");
     }
   }
   setGoldBatCheck();
 
   // Both cups stand on the MAJOR button, the MINOR one reaching over to its own.
   SpriteBatch& cups = StepTrophy::addBatch(*buttons_[mode::major]);
-  trophies_.emplace_back(cups, 1, -280, homerunLevel);
-  trophies_.emplace_back(cups, 2, 10, homerunLevelMajor);
+  trophies_.emplace_back(cups, minorCupTag, -280, homerunLevel);
+  trophies_.emplace_back(cups, majorCupTag, 10, homerunLevelMajor);
 
   ratings_.emplace_back(*buttons_[mode::moonStar], moonStarRating);
   ratings_.emplace_back(*buttons_[mode::moonStar2], moonStar2Rating);

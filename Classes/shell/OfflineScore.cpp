@@ -8,6 +8,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TrueTypeLabel.h"
+#include "shell/CustomTableViewCell.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
 #include "shell/Progress.h"
@@ -24,6 +25,13 @@ enum Tag { rowsTag = 1, rowTextTag = 5, cellNumberTag = 123, cellPictureTag = 45
 constexpr Size cellSize{200, 43};
 constexpr Size nameBoxSize{160, 40};
 constexpr int longestTypedName = 10;
+
+// The rows, in design units.
+constexpr float firstRowTop = 255;
+constexpr float rowSpacing = 24;
+constexpr float rankX = 245;
+constexpr float nameX = 265;
+constexpr float scoreX = 420;
 
 struct Caption {
   std::string_view text;
@@ -42,27 +50,30 @@ constexpr std::array<Caption, highScoreTableCount> captions{{{"MOONSTAR2", 10},
 
 float bottomOf(int cell) { return cellSize.height * static_cast<float>(cell); }
 
-void fillCell(Node& cell, int index) {
-  cell.add<Sprite>(
+std::unique_ptr<Node> makeCell(int index) {
+  auto cell = std::make_unique<CustomTableViewCell>();
+  cell->add<Sprite>(
       {.anchor = anchors::bottomLeft, .scale = design::hdByHeight(), .tag = cellPictureTag},
       pictures().frame(widgets::wideButtonPicture));
-  cell.add<TrueTypeLabel>({.anchor = anchors::bottomLeft, .tag = cellNumberTag, .visible = false},
+  cell->add<TrueTypeLabel>({.anchor = anchors::bottomLeft, .tag = cellNumberTag, .visible = false},
                           std::to_string(index), "Helvetica", 20);
+  return cell;
 }
 
 void addRow(Node& rows, int rank, std::string_view record) {
+  const float top = firstRowTop - rowSpacing * static_cast<float>(rank - 1);
   const auto addColumn = [&](float x, std::string_view text) {
     widgets::addText(rows,
-                     {.at = design::point(x, static_cast<float>(255 - 24 * (rank - 1))),
+                     {.at = design::point(x, top),
                       .anchor = Point{0, 1},
                       .scale = design::hd() * 0.5f,
                       .z = rowTextZ,
                       .tag = rowTextTag},
                      text);
   };
-  addColumn(245, fmt::format("{}. ", rank));
-  addColumn(265, HighScores::getNameFromRecord(record));
-  addColumn(420, HighScores::getScoreFromRecord(record));
+  addColumn(rankX, fmt::format("{}. ", rank));
+  addColumn(nameX, HighScores::getNameFromRecord(record));
+  addColumn(scoreX, HighScores::getScoreFromRecord(record));
 }
 
 void storeName(const std::string& name) {
@@ -95,7 +106,7 @@ void OfflineScore::createList() {
                              ListSettings{.size = {240, 200},
                                           .cellSize = cellSize,
                                           .cellCount = highScoreTableCount,
-                                          .fillCell = fillCell,
+                                          .makeCell = makeCell,
                                           .onTap = [this](int cell) { chooseTable(cell); }});
   listStrip_ = &list.strip();
   for (int cell = 0; cell < highScoreTableCount; ++cell) {

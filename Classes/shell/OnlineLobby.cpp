@@ -18,6 +18,8 @@ enum Z { buttonZ = 3, captionZ = 15, overlayZ = 67 };
 enum Tag { captionTag = 21, buttonTag = 65, overlayTag = 67 };
 
 constexpr float invitationRetrySeconds = 1;
+constexpr std::uint8_t overlayOpacity = 245;
+constexpr Color waitTextColor{166, 166, 166};
 
 }  // namespace
 
@@ -86,7 +88,7 @@ void OnlineLobby::multiGameStart() {
 void OnlineLobby::showWaitOverlay() {
   if (waitOverlay_) return;
   waitOverlay_ = menu_.add<ColorLayer>(
-      {.anchor = anchors::bottomLeft, .z = overlayZ, .tag = overlayTag}, colors::white, 245);
-  waitOverlay_->add<TrueTypeLabel>({.at = design::centre(), .color = {166, 166, 166}},
+      {.anchor = anchors::bottomLeft, .z = overlayZ, .tag = overlayTag}, colors::white, overlayOpacity);
+  waitOverlay_->add<TrueTypeLabel>({.at = design::centre(), .color = waitTextColor},
                                    "Please Wait...", widgets::systemFace, 14);
 }

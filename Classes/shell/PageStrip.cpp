@@ -11,6 +11,8 @@ using namespace engine;
 namespace {
 constexpr float slideSeconds = 0.1f;
 constexpr int arrowZ = 3;
+constexpr int firstArrowTag = 9;
+constexpr int lastArrowTag = 13;
 }  // namespace
 
 PageStrip::PageStrip() : ColorLayer(colors::black, 0, {1440, 320}) {
@@ -21,29 +23,29 @@ PageStrip::PageStrip() : ColorLayer(colors::black, 0, {1440, 320}) {
 void PageStrip::addArrows() {
   constexpr float back = 0;
   constexpr float forward = 180;
-  int tag = firstArrow;
-  const auto addArrow = [&](float x, float rotation, widgets::Callback onPress) {
+  constexpr struct {
+    float x;
+    float rotation;
+    void (PageStrip::*target)();
+  } arrows[] = {{510, back, &PageStrip::goMainMenu},
+                {930, forward, &PageStrip::goNewMode},
+                {990, back, &PageStrip::goNewModeBack},
+                {1410, forward, &PageStrip::goNewMode3},
+                {1470, back, &PageStrip::goNewMode3Back}};
+
+  int tag = firstArrowTag;
+  for (const auto& [x, rotation, target] : arrows) {
     widgets::addLoneButton(*this,
                            {.at = design::point(x, 30),
                             .scale = design::hd(),
                             .z = arrowZ,
                             .tag = tag++,
                             .rotation = rotation},
-                           widgets::wholePicture(widgets::backArrowPicture), std::move(onPress));
-  };
-  const auto goNewMode = [this] { goToNextPage(); };
-  const auto goNewModeBack = [this] {
-    hideAdmobJNI();
-    goToPreviousPage();
-  };
-  const auto goNewMode3Back = [this] { goToPreviousPage(); };
+                           widgets::wholePicture(widgets::backArrowPicture),
+                           std::bind_front(target, this));
+  }
 
-  addArrow(510, back, [this] { goMainMenu(); });
-  addArrow(930, forward, goNewMode);
-  addArrow(990, back, goNewModeBack);
-  addArrow(1410, forward, goNewMode);
-  addArrow(1470, back, goNewMode3Back);
-
+  // The word "MORE" beside each forward arrow.
   for (float x : {860.f, 1345.f}) {
     add<Sprite>({.at = design::point(x, 25), .anchor = anchors::bottomLeft, .scale = design::hd()},
                 pictures().frame("mgm-hd.png"));
@@ -59,12 +61,26 @@ void PageStrip::goMainMenu() {
   slide(act::moveTo(slideSeconds, {0, 0}));
 }
 
+void PageStrip::goNewModeBack() {
+  hideAdmobJNI();
+  goToPreviousPage();
+}
+
 void PageStrip::slide(Action move) {
   gameApp().d1();
   run(act::sequence({std::move(move), act::call([this] { goStop(); })}));
   buttonDisable();
 }
 
-void PageStrip::setMenusEnabled(int first, int last, bool enabled) {
-  for (int tag = first; tag <= last; ++tag) static_cast<Menu*>(child(tag))->setEnabled(enabled);
+void PageStrip::setMenuEnabled(int tag, bool enabled) {
+  static_cast<Menu*>(child(tag))->setEnabled(enabled);
+}
+
+void PageStrip::setPagesEnabled(bool enabled) {
+  for (int tag = frontMenu; tag <= trainingMenu; ++tag) setMenuEnabled(tag, enabled);
+}
+
+void PageStrip::setPagesAndArrowsEnabled(bool enabled) {
+  setPagesEnabled(enabled);
+  for (int tag = firstArrowTag; tag <= lastArrowTag; ++tag) setMenuEnabled(tag, enabled);
 }

@@ -15,22 +15,29 @@ class PageStrip : public engine::ColorLayer {
     addedUpperMenu,
     addedLowerMenu,
     trainingMenu,
-    firstArrow,
-    lastArrow = 13,
   };
 
   PageStrip();
 
   void goToNextPage();
 
-  /// Switches the menus from tag `first` to tag `last`.
-  void setMenusEnabled(int first, int last, bool enabled);
+  void setMenuEnabled(int tag, bool enabled);
+  /// Switches all the menus named above. The arrows are not among them.
+  void setPagesEnabled(bool enabled);
 
  private:
   void addArrows();
-  void goToPreviousPage();
+
+  // The arrows, from left to right.
   void goMainMenu();
+  void goNewMode() { goToNextPage(); }
+  void goNewModeBack();
+  void goNewMode3() { goToNextPage(); }
+  void goNewMode3Back() { goToPreviousPage(); }
+
+  void goToPreviousPage();
   void slide(engine::Action move);
-  void buttonDisable() { setMenusEnabled(frontMenu, lastArrow, false); }
-  void goStop() { setMenusEnabled(frontMenu, lastArrow, true); }
+  void buttonDisable() { setPagesAndArrowsEnabled(false); }
+  void goStop() { setPagesAndArrowsEnabled(true); }
+  void setPagesAndArrowsEnabled(bool enabled);
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
+
 namespace {
 
 using enum SavedNumber::Storage;
@@ -58,8 +60,6 @@ constexpr SavedNumber table[] = {
     {"cutterScoreLock", &cutterScoreLock, 0, integer, cutterScoreMarker},
 };
 
-bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 }  // namespace
 
 int goldBatPiecesHeld() {
@@ -76,7 +76,10 @@ const SavedNumber* findSavedNumber(std::string_view key) {
 }
 
 void setUserName(std::string_view name) {
-  std::size_t length = std::min(name.size(), maxNameBytes);
-  while (length > 0 && length < name.size() && continuesCharacter(name[length])) --length;
+  std::size_t length = 0;
+  for (const engine::Character& character : engine::characters(name)) {
+    if (length + character.bytes.size() > maxNameBytes) break;
+    length += character.bytes.size();
+  }
   userName = name.substr(0, length);
 }

@@ -85,7 +85,7 @@ void saveProgress() {
   if (!progressLoaded) return;
   saveFlag = 1;
   for (const SavedNumber& number : savedNumbers()) write(number);
-  saveUserName();
+  saveUserName();  // Last, because it flushes.
 }
 
 void saveUserName() {

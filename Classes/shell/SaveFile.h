@@ -10,5 +10,5 @@ void loadProgress();
 /// variables are still blank then, and would wipe the player's save.
 void saveProgress();
 
-/// Writes the name alone.
+/// Writes the name alone, and flushes the store.
 void saveUserName();

@@ -26,7 +26,8 @@ YesNoDialog::YesNoDialog(const Settings& settings) : ColorLayer(colors::black, d
   panel.add<TrueTypeLabel>({.at = {panelMiddle, 150}}, settings.message, widgets::systemFace, 20);
 
   std::vector<Action> pop;
-  for (float scale : settings.popScales)
+  for (float scale : settings.popScales) {
     pop.push_back(act::scaleTo(settings.secondsPerScale, scale));
+  }
   panel.run(act::sequence(std::move(pop)));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/MessageBoxes.h"
 #include "shell/AchievementPage.h"
+#include "shell/CustomTableViewCell.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
 #include "shell/HostRequests.h"
@@ -21,8 +22,15 @@ enum Tag { backTag = 1, titleTag = 2, pageTag = 123 };
 
 constexpr std::uint8_t veilOpacity = 70;
 
-void addPage(Node& cell, int index) {
-  cell.add<AchievementPage>({.tag = pageTag}, static_cast<AchievementGroup>(index));
+/// The picture of one page, from the counters as they are now.
+std::unique_ptr<Node> stripedSpriteWithColor1(int page) {
+  return std::make_unique<AchievementPage>(static_cast<AchievementGroup>(page));
+}
+
+std::unique_ptr<Node> makeCell(int index) {
+  auto cell = std::make_unique<CustomTableViewCell>();
+  cell->adopt({.tag = pageTag}, stripedSpriteWithColor1(index));
+  return cell;
 }
 
 }  // namespace
@@ -47,7 +55,7 @@ achievement::achievement() : openedFromMenu_(achieveMenuFlag) {
                                  .direction = ListSettings::Direction::horizontal,
                                  .cellSize = size(),
                                  .cellCount = AchievementPage::count,
-                                 .fillCell = addPage});
+                                 .makeCell = makeCell});
 }
 
 void achievement::achieveAndroid() {

@@ -76,12 +76,11 @@ std::optional<BitmapFont> BitmapFont::read(std::string_view file) {
   return font;
 }
 
-BitmapFont BitmapFont::ofCells(TextureRef page, Size cell, char firstCharacter) {
+BitmapFont BitmapFont::ofCells(TextureRef page, Size cell, char first, char last) {
   BitmapFont font;
   font.lineHeight_ = cell.height;
-  const int cells = std::max(1, static_cast<int>(page->size().width / cell.width));
-  for (int index = 0; index < cells; ++index) {
-    font.glyphs_[firstCharacter + index] = {
+  for (int index = 0; index <= last - first; ++index) {
+    font.glyphs_[first + index] = {
         .source = {cell.width * index, 0, cell.width, cell.height}, .advance = cell.width};
   }
   font.page_ = std::move(page);
@@ -90,7 +89,7 @@ BitmapFont BitmapFont::ofCells(TextureRef page, Size cell, char firstCharacter) 
 
 BitmapFont BitmapFont::placeholder(std::string_view name) {
   constexpr Size blot{32, 64};
-  return ofCells(placeholderTexture(name), blot, substitute);
+  return ofCells(placeholderTexture(name), blot, substitute, substitute);
 }
 
 BitmapFont::Layout BitmapFont::layOut(std::string_view utf8) const {

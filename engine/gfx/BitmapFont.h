@@ -25,8 +25,8 @@ class BitmapFont {
 
   /// From a text ".fnt" file of the resource folder; nothing if it is damaged.
   static std::optional<BitmapFont> read(std::string_view file);
-  /// From a picture of equal cells that show consecutive characters.
-  static BitmapFont ofCells(TextureRef page, Size cell, char firstCharacter);
+  /// From a picture of equal cells that show the characters from `first` to `last`.
+  static BitmapFont ofCells(TextureRef page, Size cell, char first, char last);
   /// Shows every character as a blot.
   static BitmapFont placeholder(std::string_view name);
 

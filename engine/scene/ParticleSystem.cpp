@@ -35,10 +35,19 @@ Tint tintBetween(const ParticleColor& from, const ParticleColor& to, float progr
   return tint;
 }
 
+/// A bad file shows as one particle of the placeholder picture, which its name loads as.
 ParticleSettings settingsIn(std::string_view file) {
-  auto settings = ParticleSettings::read(file);
-  if (!settings) journal().badResource(file);
-  return settings.value_or(ParticleSettings{});
+  if (auto settings = ParticleSettings::read(file)) return std::move(*settings);
+  journal().badResource(file);
+  return {.texture = std::string(file),
+          .capacity = 1,
+          .emissionRate = 100,
+          .duration = 0.1f,
+          .life = {1},
+          .startSize = {32},
+          .endSize = {32},
+          .startColor = {{1, 1, 1, 1}},
+          .endColor = {{1, 1, 1, 1}}};
 }
 
 }  // namespace
@@ -48,7 +57,6 @@ ParticleSystem::ParticleSystem(std::string_view file) : ParticleSystem(settingsI
 }
 
 ParticleSystem::ParticleSystem(ParticleSettings settings) : settings_(std::move(settings)) {
-  if (settings_.capacity == 0) return;
   texture_ = pictures().texture(settings_.texture);
   particles_.reserve(settings_.capacity);
   startUpdates();

@@ -12,7 +12,7 @@ void Timer::start(Node& owner, float interval, std::function<void()> callback) {
     waited += seconds;
     if (waited < interval_ - timeTolerance) return;
     // Ticks that did not fit into this frame are dropped, not made up for later.
-    waited = std::fmod(std::max(waited - interval_, 0.0), double{interval_});
+    waited = interval_ > 0 ? std::fmod(std::max(waited - interval_, 0.0), double{interval_}) : 0;
     callback();
   });
 }

@@ -11,8 +11,9 @@ namespace {
 
 constexpr float fontSize = 20;
 constexpr float margin = 5;
-constexpr Size caretSize{1.5f, fontSize};
-constexpr std::uint8_t placeholderOpacity = 128;
+constexpr float lineThickness = 1.5f;
+constexpr Size caretSize{lineThickness, fontSize};
+constexpr std::uint8_t faintOpacity = 128;
 
 bool isPrintable(char32_t character) {
   constexpr char32_t deleteKey = 0x7f;
@@ -79,6 +80,10 @@ void EditBox::onExit() { keyboard().release(*this); }
 
 void EditBox::draw(Renderer& renderer, const Transform& toScreen) const {
   drawBackground(renderer, toScreen);
+  // The line tells the box from a mere label, whatever its background.
+  renderer.drawPlain({size().width - 2 * margin, lineThickness},
+                     toScreen * Transform{.origin = {margin, margin}},
+                     tintOf(settings_.textColor, faintOpacity));
   if (!keyboard().isWith(*this)) return;
 
   const Point caret{text_.empty() ? margin - caretSize.width : label_.boxInParent().right(),
@@ -89,7 +94,7 @@ void EditBox::draw(Renderer& renderer, const Transform& toScreen) const {
 
 void EditBox::showText() {
   label_.setText(text_.empty() ? settings_.placeholder : text_);
-  label_.setOpacity(text_.empty() ? placeholderOpacity : 255);
+  label_.setOpacity(text_.empty() ? faintOpacity : 255);
   const float room = size().width - 2 * margin;
   label_.setScale(label_.size().width > room ? room / label_.size().width : 1);
 }

@@ -17,7 +17,7 @@ struct EditBoxSettings {
   std::function<void(const std::string& text)> onReturn;
 };
 
-/// One line of text that the player can change, placed by its lower left corner. A touch gives it
+/// One underlined line of text that the player can change, placed by its lower left corner. A touch gives it
 /// the keyboard, which it keeps until Return is pressed or it leaves the stage.
 class EditBox : public Control {
  public:

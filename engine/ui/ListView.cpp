@@ -95,9 +95,8 @@ void ListView::showCellsInView() {
     if (!inView) {
       cell.remove();
     } else if (!cell) {
-      cell = strip_.add<Node>({.at = pointAlong(start)});
+      cell = strip_.adopt({.at = pointAlong(start)}, settings_.makeCell(index));
       cell->setSize(settings_.cellSize);
-      settings_.fillCell(*cell, index);
     }
   }
 }

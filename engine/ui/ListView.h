@@ -14,8 +14,8 @@ struct ListSettings {
   Direction direction = Direction::vertical;
   Size cellSize;
   int cellCount = 0;
-  /// Gives an empty cell its children, each time that it comes into view.
-  std::function<void(Node& cell, int index)> fillCell;
+  /// Builds a cell, each time that it comes into view. The list sizes and places it.
+  std::function<std::unique_ptr<Node>(int index)> makeCell;
   /// Optional: hears of a touch on a cell that was no drag.
   std::function<void(int index)> onTap;
 };

@@ -62,7 +62,7 @@ TEST_F(EditBoxTest, WideTextStaysInsideTheBox) {
   box_->setText("WWWWW");
   box_->focus();
   draw();
-  EXPECT_GT(inkBox().width, 60);
+  EXPECT_GT(box_->children().front()->boxOnScreen().width, 60);
   EXPECT_GE(inkBox().x, 100);
   EXPECT_LE(inkBox().right(), 180);
 }

@@ -62,6 +62,12 @@ TEST_F(LabelTest, AnAtlasShowsTheCellsOfItsCharacters) {
   EXPECT_EQ(pixel(25, 15), blue);
 }
 
+TEST_F(LabelTest, AMissingAtlasStillShowsWhereEachDigitIs) {
+  floor_->add<AtlasLabel>({.at = {10, 10}}, "789", "none.png", Size{30, 40}, '0');
+  draw();
+  EXPECT_EQ(inkBox(), (Rect{10, 10, 90, 40}));
+}
+
 TEST_F(LabelTest, ABadBitmapFontIsReportedOnceAndShowsAsBlots) {
   write("cut.fnt", font.substr(0, font.size() - 30));
   write("short.fnt", font.substr(0, font.rfind("char ")));

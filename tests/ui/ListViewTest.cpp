@@ -14,16 +14,16 @@ class ListViewTest : public WidgetFixture {
   ListView& addList(ListSettings::Direction direction) {
     const Size cell =
         direction == ListSettings::Direction::vertical ? Size{100, 40} : Size{40, 100};
-    const auto fill = [=, this](Node& empty, int index) {
-      empty.add<ColorLayer>({}, colors::red, 255, cell);
-      filled_.push_back(index);
+    const auto makeCell = [this](int index) {
+      built_.push_back(index);
+      return std::make_unique<ColorLayer>(colors::red);
     };
     return floor_->add<ListView>(
         {.at = {50, 50}}, ListSettings{.size = {100, 100},
                                        .direction = direction,
                                        .cellSize = cell,
                                        .cellCount = 10,
-                                       .fillCell = fill,
+                                       .makeCell = makeCell,
                                        .onTap = [this](int cell) { tapped_.push_back(cell); }});
   }
 
@@ -36,14 +36,14 @@ class ListViewTest : public WidgetFixture {
     frames(30);
   }
 
-  std::vector<int> filled_;
+  std::vector<int> built_;
   std::vector<int> tapped_;
 };
 
 TEST_F(ListViewTest, AVerticalListStartsAtItsLastCellAndClips) {
   ListView& list = addList(ListSettings::Direction::vertical);
   EXPECT_EQ(list.strip().position(), (Point{0, -300}));
-  EXPECT_THAT(filled_, ElementsAre(7, 8, 9));
+  EXPECT_THAT(built_, ElementsAre(7, 8, 9));
   draw();
   EXPECT_EQ(inkBox(), (Rect{50, 50, 100, 100}));
 }
@@ -67,7 +67,7 @@ TEST_F(ListViewTest, DragsFreelyBetweenItsEndsAndRefillsCellsThatReturn) {
   EXPECT_EQ(list.strip().position(), (Point{-53, 0}));
   drag({60, 60}, {400, 60});
   EXPECT_EQ(list.strip().position(), (Point{0, 0}));
-  EXPECT_THAT(filled_, ElementsAre(0, 1, 2, 3, 0));
+  EXPECT_THAT(built_, ElementsAre(0, 1, 2, 3, 0));
   EXPECT_EQ(list.strip().children().size(), 3u);
 }
 
