@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
 #include "shell/HighScores.h"
 #include "shell/OptionScene.h"
 #include "shell/Progress.h"
@@ -135,6 +136,20 @@ TEST_F(Screens, TheHallOfFameShowsTheChosenTableUnderWholeCaptions) {
 
   tap(backArrow);
   EXPECT_TRUE(sees(text("NEW GAME")));
+}
+
+TEST_F(Screens, TheWidestRowOfTheHallOfFameFitsItsColumns) {
+  openMenu();
+  HighScores::GetHighScores().saveNewRecord("WWWWWWWWWW", 8888888, HighScoreTable::minor);
+  tap(text("HALL"));
+  const Rect name = find(text("WWWWWWWWWW"))->boxOnScreen();
+  const Rect score = find(text("8888888"))->boxOnScreen();
+  EXPECT_LE(name.right(), score.x);
+  EXPECT_LE(score.right(), 480);
+
+  auto& lastRank = *static_cast<Label*>(find(text("10. ")));
+  lastRank.setText("10.");
+  EXPECT_LE(lastRank.boxOnScreen().right(), name.x);
 }
 
 TEST_F(Screens, DamagedFilesCostNothingButThemselves) {

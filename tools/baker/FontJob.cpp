@@ -9,8 +9,8 @@
 namespace baker {
 namespace {
 
-constexpr char firstVisible = '!';
-constexpr char lastVisible = '~';
+/// Printable ASCII but the space, and the accented letters that a player's name may have.
+constexpr std::pair<char32_t, char32_t> characterRanges[] = {{U'!', U'~'}, {U'À', U'ÿ'}};
 constexpr int padding = 4;
 
 struct Font {
@@ -20,31 +20,37 @@ struct Font {
   int base;
   int space;
   int overlap;
-  std::map<char, Drawing> drawings;
+  std::map<char32_t, Drawing> drawings;
 
   std::string pageName() const { return name + ".png"; }
   std::string listName() const { return name + ".fnt"; }
 };
 
 struct Glyph {
-  char character;
+  char32_t character;
   Image image;
   Box box;
   int top;
   int advance;
 };
 
+/// For the characters below 0x800, which take two bytes at most.
+std::string utf8Of(char32_t character) {
+  if (character < 0x80) return {static_cast<char>(character)};
+  return {static_cast<char>(0xc0 | character >> 6), static_cast<char>(0x80 | (character & 0x3f))};
+}
+
 /// Glyphs are drawn in the middle of a square of two line heights, so that none is cut off.
 int marginOf(const Font& font) { return font.lineHeight / 2; }
 
-Element canvasFor(char character, const Font& font, const Element& settings, const Path& source) {
+Element canvasFor(char32_t character, const Font& font, const Element& settings, const Path& source) {
   const Element* chosen = nullptr;
   for (const Element& glyph : settings.children) {
     if (glyph.name != "glyph") continue;
     const std::string* only = glyph.find("for");
-    if (only ? *only == std::string{character} : !chosen) chosen = &glyph;
+    if (only ? *only == utf8Of(character) : !chosen) chosen = &glyph;
   }
-  if (!chosen) fail(source, fmt::format("no glyph draws \"{}\"", character));
+  if (!chosen) fail(source, fmt::format("no glyph draws \"{}\"", utf8Of(character)));
   const std::string side = std::to_string(2 * font.lineHeight);
   const std::string viewBox =
       fmt::format("{} {} {} {}", -font.lineHeight, -font.base - marginOf(font), side, side);
@@ -53,7 +59,7 @@ Element canvasFor(char character, const Font& font, const Element& settings, con
           .children = chosen->children};
 }
 
-Glyph cutOut(char character, const Font& font) {
+Glyph cutOut(char32_t character, const Font& font) {
   const Image canvas = font.drawings.at(character).render(font.density);
   const Box ink = canvas.ink();
   const auto nominal = [&](int texels) { return static_cast<int>(texels / font.density); };
@@ -79,7 +85,7 @@ void evenOutDigits(std::vector<Glyph>& glyphs) {
   }
 }
 
-std::string charLine(char character, const Box& box, int top, int advance) {
+std::string charLine(char32_t character, const Box& box, int top, int advance) {
   return fmt::format(
       "char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0\n",
       static_cast<int>(character), box.x, box.y, box.width, box.height, (advance - box.width) / 2,
@@ -113,8 +119,9 @@ void bake(const Font& font, const Path& source, const Path& folder) {
 
   const auto texels = [&](int nominal) { return toTexels(nominal, font.density); };
   Image page(texels(extent.width), texels(extent.height));
-  for (const Glyph& glyph : glyphs)
+  for (const Glyph& glyph : glyphs) {
     page.paste(glyph.image, texels(glyph.box.x), texels(glyph.box.y));
+  }
   page.bleed();
   page.writePng(folder / font.pageName());
   writeFile(folder / font.listName(), describe(font, glyphs, extent));
@@ -134,11 +141,13 @@ Job fontJob(Studio& studio, const Path& source) {
             .space = metric("space"),
             .overlap = metric("overlap")};
   std::string ingredients = settings.toXml();
-  for (char character = firstVisible; character <= lastVisible; ++character) {
+  for (const auto& [first, last] : characterRanges) {
+  for (char32_t character = first; character <= last; ++character) {
     const Drawing drawing = studio.draw(source, canvasFor(character, font, settings, source),
-                                        {{"character", std::string{character}}});
+                                        {{"character", utf8Of(character)}});
     ingredients += drawing.root().toXml();
     font.drawings.emplace(character, drawing);
+  }
   }
   return {.source = source,
           .outputs = {{font.listName()}, {font.pageName(), font.density}},
