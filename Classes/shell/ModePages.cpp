@@ -92,8 +92,8 @@ void ModePages::showProgress() {
       badges_[modeNumber] = button->add<Sprite>({.at = {200, 200}}, "goldbatCheck-hd.png");
     }
     if (!isModeOpen(modeNumber)) {
-      lockMarks_[modeNumber] = button->add<Sprite>(
-          lockMarkSlot.with({.at = {120, 105}}), "modelock-hd.png");
+      lockMarks_[modeNumber] =
+          button->add<Sprite>(lockMarkSlot.with({.at = {120, 105}}), "modelock-hd.png");
     }
   }
   setGoldBatCheck();

@@ -56,7 +56,7 @@ std::unique_ptr<Node> makeCell(int index) {
       {.anchor = anchors::bottomLeft, .scale = design::hdByHeight(), .tag = cellPictureTag},
       pictures().frame(widgets::wideButtonPicture));
   cell->add<TrueTypeLabel>({.anchor = anchors::bottomLeft, .tag = cellNumberTag, .visible = false},
-                          std::to_string(index), "Helvetica", 20);
+                           std::to_string(index), "Helvetica", 20);
   return cell;
 }
 

@@ -87,8 +87,9 @@ void OnlineLobby::multiGameStart() {
 
 void OnlineLobby::showWaitOverlay() {
   if (waitOverlay_) return;
-  waitOverlay_ = menu_.add<ColorLayer>(
-      {.anchor = anchors::bottomLeft, .z = overlayZ, .tag = overlayTag}, colors::white, overlayOpacity);
+  waitOverlay_ =
+      menu_.add<ColorLayer>({.anchor = anchors::bottomLeft, .z = overlayZ, .tag = overlayTag},
+                            colors::white, overlayOpacity);
   waitOverlay_->add<TrueTypeLabel>({.at = design::centre(), .color = waitTextColor},
                                    "Please Wait...", widgets::systemFace, 14);
 }

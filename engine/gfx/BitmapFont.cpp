@@ -80,8 +80,8 @@ BitmapFont BitmapFont::ofCells(TextureRef page, Size cell, char first, char last
   BitmapFont font;
   font.lineHeight_ = cell.height;
   for (int index = 0; index <= last - first; ++index) {
-    font.glyphs_[first + index] = {
-        .source = {cell.width * index, 0, cell.width, cell.height}, .advance = cell.width};
+    font.glyphs_[first + index] = {.source = {cell.width * index, 0, cell.width, cell.height},
+                                   .advance = cell.width};
   }
   font.page_ = std::move(page);
   return font;

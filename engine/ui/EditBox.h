@@ -17,8 +17,8 @@ struct EditBoxSettings {
   std::function<void(const std::string& text)> onReturn;
 };
 
-/// One underlined line of text that the player can change, placed by its lower left corner. A touch gives it
-/// the keyboard, which it keeps until Return is pressed or it leaves the stage.
+/// One underlined line of text that the player can change, placed by its lower left corner. A touch
+/// gives it the keyboard, which it keeps until Return is pressed or it leaves the stage.
 class EditBox : public Control {
  public:
   explicit EditBox(EditBoxSettings settings);

@@ -51,16 +51,16 @@ TEST_F(SceneDrawing, ASwappedTextureKeepsRectangleAndScale) {
 
 TEST_F(SceneDrawing, ParticlesStayBehindTheirEmitterButFollowItsParent) {
   Node& field = floor_->add<Node>({});
-  Node& emitter = field.add<ParticleSystem>({.at = {40, 40}},
-                                            ParticleSettings{.texture = "dot.png",
-                                                             .capacity = 2,
-                                                             .emissionRate = 90,
-                                                             .duration = 1,
-                                                             .life = {5},
-                                                             .startSize = {20},
-                                                             .endSize = {20},
-                                                             .startColor = {{0, 1, 0, 1}},
-                                                             .endColor = {{0, 1, 0, 1}}});
+  Node& emitter =
+      field.add<ParticleSystem>({.at = {40, 40}}, ParticleSettings{.texture = "dot.png",
+                                                                   .capacity = 2,
+                                                                   .emissionRate = 90,
+                                                                   .duration = 1,
+                                                                   .life = {5},
+                                                                   .startSize = {20},
+                                                                   .endSize = {20},
+                                                                   .startColor = {{0, 1, 0, 1}},
+                                                                   .endColor = {{0, 1, 0, 1}}});
   frames(1);
   emitter.setPosition({140, 40});
   frames(1);

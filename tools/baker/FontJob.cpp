@@ -43,7 +43,8 @@ std::string utf8Of(char32_t character) {
 /// Glyphs are drawn in the middle of a square of two line heights, so that none is cut off.
 int marginOf(const Font& font) { return font.lineHeight / 2; }
 
-Element canvasFor(char32_t character, const Font& font, const Element& settings, const Path& source) {
+Element canvasFor(char32_t character, const Font& font, const Element& settings,
+                  const Path& source) {
   const Element* chosen = nullptr;
   for (const Element& glyph : settings.children) {
     if (glyph.name != "glyph") continue;
@@ -142,12 +143,12 @@ Job fontJob(Studio& studio, const Path& source) {
             .overlap = metric("overlap")};
   std::string ingredients = settings.toXml();
   for (const auto& [first, last] : characterRanges) {
-  for (char32_t character = first; character <= last; ++character) {
-    const Drawing drawing = studio.draw(source, canvasFor(character, font, settings, source),
-                                        {{"character", utf8Of(character)}});
-    ingredients += drawing.root().toXml();
-    font.drawings.emplace(character, drawing);
-  }
+    for (char32_t character = first; character <= last; ++character) {
+      const Drawing drawing = studio.draw(source, canvasFor(character, font, settings, source),
+                                          {{"character", utf8Of(character)}});
+      ingredients += drawing.root().toXml();
+      font.drawings.emplace(character, drawing);
+    }
   }
   return {.source = source,
           .outputs = {{font.listName()}, {font.pageName(), font.density}},
