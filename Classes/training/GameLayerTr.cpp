@@ -49,6 +49,16 @@ bool isOnBackIcon(Point at) {
   return Rect{corner.x, corner.y, design::x(backIconReach), design::y(backIconReach)}.contains(at);
 }
 
+void fadeIn(Node& node) {
+  node.setVisible(true);
+  node.run(act::fadeIn(fadeInSeconds));
+}
+
+void fadeOut(Node& node) {
+  node.stopActions();  // A fade-in would outlast it.
+  node.run(act::fadeOut(fadeOutSeconds));
+}
+
 }  // namespace
 
 std::unique_ptr<Scene> GameLayerTr::scene() { return sceneOf<GameLayerTr>(); }
@@ -97,10 +107,8 @@ PauseOverlay::Settings GameLayerTr::pauseSettings() {
 void GameLayerTr::topBack() {
   pitchCount_ = hitCount_ = 0;
   showCounts();
-  for (Node* node : {&backIcon_, static_cast<Node*>(&counterLabel_)}) {
-    node->setVisible(true);
-    node->run(act::fadeIn(fadeInSeconds));
-  }
+  fadeIn(backIcon_);
+  fadeIn(counterLabel_);
   backButton_.setVisible(false);
 }
 
@@ -132,10 +140,8 @@ void GameLayerTr::endPractice() {
   gameApp().d1();
   playMode = false;
   notifications().post(notice::goMenuButton);
-  for (Node* node : {&backIcon_, static_cast<Node*>(&counterLabel_)}) {
-    node->stopActions();  // A fade-in would outlast the fade-out.
-    node->run(act::fadeOut(fadeOutSeconds));
-  }
+  fadeOut(backIcon_);
+  fadeOut(counterLabel_);
   backButton_.setVisible(true);
 }
 
