@@ -108,6 +108,8 @@ void FieldLayer::watchSwing() {
 void FieldLayer::followFlight() {
   followBall();
   course_.approach(ball_.position());
+  // A ball that lodges on a roof or a ledge would never come down. It has landed where it lies.
+  if (ball_.atRest()) judge_.touchGround(ball_.position());
 }
 
 void FieldLayer::walkContacts() {

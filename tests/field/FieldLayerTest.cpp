@@ -1,5 +1,7 @@
 #include "field/FieldLayer.h"
 
+#include <box2d/b2_edge_shape.h>
+
 #include "field/Fence.h"
 #include "shell/Progress.h"
 #include "support/Batter.h"
@@ -33,6 +35,7 @@ class Sandlot : public FieldLayer {
   }
 
   using FieldLayer::restartGame;
+  using FieldLayer::world_;
 
  private:
   int nextPitchCode() override { return code_; }
@@ -117,6 +120,22 @@ TEST_F(FieldLayerTest, ABallChoppedIntoTheInfieldIsOut) {
   seconds(3);
   EXPECT_EQ(timesPosted("out"), 1);
   EXPECT_EQ(timesPosted("downball"), 0);
+}
+
+TEST_F(FieldLayerTest, ABallThatComesToRestAboveTheGroundHasLandedThere) {
+  const b2Vec2 nook{60, 2};
+  for (const b2Vec2 end : {b2Vec2{20, 4}, b2Vec2{60, 100}}) {
+    b2EdgeShape edge;
+    edge.SetTwoSided(nook, end);
+    field->world_.addBody({.id = {BodyRole::obstacle}}).CreateFixture(&edge, 0);
+  }
+  pitch(0);
+  batter.swing();
+  runUntilPosted("downball", 30);
+  EXPECT_NEAR(board.distance, (nook.x - ballRadius) * 32, 1);
+  EXPECT_GT(batter.ball()->y, nook.y * 32);
+  seconds(1);
+  EXPECT_EQ(timesPosted("downball"), 1);
 }
 
 TEST_F(FieldLayerTest, AColumnPushesForSixStepsAndTheMiddleOneShowsTheFamily) {
