@@ -25,11 +25,9 @@ GroundPager::GroundPager(Node& layer, const Settings& settings)
 void GroundPager::follow(float ballX, float zoom) {
   const float pageWidth = design::width();
   const int pagePosition = wholePages(ballX / pageWidth) + 1;
-  if (pagePosition == prePagePosition_) return;
-
   const int pagesInView = wholePages(pageWidth / (zoom * pageWidth));
-  prePagePosition_ = pagePosition + pagesInView + sparePages_;
-  for (int page = pagePosition; page <= prePagePosition_; ++page) layPage(page);
+  const int lastPage = pagePosition + pagesInView + sparePages_;
+  for (int page = pagePosition; page <= lastPage; ++page) layPage(page);
 }
 
 // After a game's last out no reset comes, and the ball may fly or fall for ever.
@@ -40,7 +38,6 @@ int GroundPager::wholePages(float pages) {
 void GroundPager::clear() {
   for (const auto& piece : std::exchange(pieces_, {})) piece.remove();
   mapCreatCheck_.reset();
-  prePagePosition_ = 0;
 }
 
 void GroundPager::layPage(int page) {

@@ -42,7 +42,7 @@ class GroundPager {
   int firstPage_;
   Decorator decorator_;
   std::bitset<pageLimit> mapCreatCheck_;
-  int prePagePosition_ = 0;
+  
   Pieces pieces_;
 };
 

@@ -210,6 +210,17 @@ TEST_F(FieldLayerTest, ARestartLeavesNothingOfTheInterruptedFlight) {
   EXPECT_EQ(field->position(), Point{});
 }
 
+TEST_F(FieldLayerTest, TheGroundKeepsAheadOfTheViewEvenWithoutASparePage) {
+  Node& layer = stage().add<Node>({});
+  GroundPager pager(layer, {.sparePages = 0});
+  constexpr float zoom = 0.55f;
+  for (float ballX = 200; ballX < 3000; ballX += 20) {
+    pager.follow(ballX, zoom);
+    const Rect lastTile = layer.child(8)->children().back()->boxInParent();
+    ASSERT_GE(lastTile.x + lastTile.width, ballX + (480 - 150) / zoom) << ballX;
+  }
+}
+
 TEST_F(FieldLayerTest, GroundIsLaidAheadOfTheBallButOnlyOnPagesOneToNinetyNine) {
   Node& layer = stage().add<Node>({});
   GroundPager pager(layer, {});
