@@ -22,7 +22,7 @@ bool starsAreOut() { return levelStep >= nightStep && starChangeTag; }
 
 BackGround2::BackGround2()
     : FarScenery({.fleetAhead = firstFleet, .motion = {.scrollerStopFlag = &scrollerStopFlag}}),
-      stars_(add<Node>(starsSlot.with())) {}
+      starBatch_(add<SpriteBatch>(starsSlot.with(), "nt-star-ptcl-hd.png")) {}
 
 void BackGround2::changePosition(float dx, float dscale) {
   if (skyStage_.advance()) showTimeOfDay();
@@ -32,7 +32,7 @@ void BackGround2::changePosition(float dx, float dscale) {
 void BackGround2::removeBackGround() {
   FarScenery::removeBackGround();
   if (starsAreOut()) {
-    stars_.removeAllChildren();
+    starBatch_.removeAllChildren();
     addStars(0);
   }
 }
@@ -40,7 +40,7 @@ void BackGround2::removeBackGround() {
 void BackGround2::removeBackGround2() {
   skyStage_ = {};
   showTimeOfDay();
-  stars_.removeAllChildren();
+  starBatch_.removeAllChildren();
   clearPages();
 }
 
@@ -66,9 +66,8 @@ void BackGround2::addStars(int page) {
   const Point pageCorner{static_cast<float>(page) * design::width(), 0};
   for (const float x : starColumns) {
     const auto y = static_cast<float>(lowestStar + randomBelow(starHeights));
-    stars_.add<Sprite>({.at = pageCorner + design::point(x, y),
-                        .anchor = anchors::bottomLeft,
-                        .scale = design::hd()},
-                       "nt-star-ptcl-hd.png");
+    starBatch_.addSprite({.at = pageCorner + design::point(x, y),
+                          .anchor = anchors::bottomLeft,
+                          .scale = design::hd()});
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classic/TimeOfDay.h"
+#include "engine/scene/SpriteBatch.h"
 #include "hud/FarScenery.h"
 
 /// The far background of MINOR and MAJOR: the sea under a sky that goes from a day with a rainbow,
@@ -23,6 +24,6 @@ class BackGround2 : public FarScenery {
   void addStars(int page);
 
   TimeOfDay skyStage_;
-  engine::Node& stars_;
+  engine::SpriteBatch& starBatch_;
   engine::Handle<> moon_;
 };

@@ -29,6 +29,8 @@ constexpr int goldPanelZ = 59;
 /// From the end of "OUT!" to the return of the pitch button.
 constexpr float pitchButtonDelay = 0.2f;
 
+void visiblePitchButton() { notifications().post(notice::pitchVisible); }
+
 HitBanners::Settings leagueBanners() {
   if (gamemode != mode::minor) return {};
   return {.limit = {{.distance = minorDistanceLimit,
@@ -105,7 +107,7 @@ void GameLayer::ballout() {
 
 void GameLayer::outRemove() {
   if (lifeBar_.isEmpty()) return gameover();
-  after(pitchButtonDelay, [] { notifications().post(notice::pitchVisible); });
+  after(pitchButtonDelay, visiblePitchButton);
 }
 
 void GameLayer::downball(HitResultCode code) {

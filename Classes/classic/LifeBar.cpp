@@ -23,8 +23,10 @@ constexpr float blinkSeconds = 2;
 constexpr int blinks = 10;
 
 constexpr Slot sparkSlot{5, 46};
-constexpr float sparkSeconds = 0.3f;
+
 constexpr float shavedPerFrame = 5;
+
+Action removeParticle() { return act::removeAfter(0.3f); }
 
 /// The change of scale that makes the bar that many design units longer.
 float scaleFor(float length) { return design::x(length) / BarPictures::sliceWidth; }
@@ -33,7 +35,7 @@ float scaleFor(float length) { return design::x(length) / BarPictures::sliceWidt
 
 LifeBar::LifeBar()
     : bar_(*this, BarPictures::green),
-      warning_(*this, BarPictures::red),
+      warning_(*this, BarPictures::red, {}),
       barMaxScaleX_((design::width() - bar_.tip().boxInParent().width) / BarPictures::sliceWidth) {
   BarPictures::addTrough(*this);
   reset();
@@ -79,8 +81,7 @@ void LifeBar::lifebarGaruAni() {
   if (shavePosition_ <= bar_.slice().scale().x) return stopShaving();
 
   const Point edge{shavePosition_ * BarPictures::sliceWidth, bar_.slice().position().y};
-  add<ParticleSystem>(sparkSlot.with({.at = edge}), "lifebarGaru2-hd.plist")
-      .run(act::sequence({act::delay(sparkSeconds), act::remove()}));
+  add<ParticleSystem>(sparkSlot.with({.at = edge}), "lifebarGaru2-hd.plist").run(removeParticle());
   shavePosition_ -= shavedPerFrame;
 }
 

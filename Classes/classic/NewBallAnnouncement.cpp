@@ -1,9 +1,10 @@
 #include "classic/NewBallAnnouncement.h"
 
-#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
 #include "engine/ui/BitmapLabel.h"
 #include "shell/Design.h"
 #include "shell/Session.h"
+#include "shell/Slot.h"
 #include "shell/Widgets.h"
 
 using namespace engine;
@@ -18,10 +19,16 @@ constexpr NewPitch newPitches[] = {
     {mode::major, 11, "BRAKE & GO BALL", PitchFamily::brakeAndGo},
 };
 
-constexpr Point titleStart{-260, 230};
-constexpr Point faceStart{-280, 160};
-constexpr Point positionStart{-240, 160};
-constexpr Point nameStart{-260, 50};
+struct Figure {
+  Point start;
+  Slot slot;  ///< For an icon, that of its batch.
+};
+constexpr Figure newBallTitle{{-260, 230}, {36, 36}};
+constexpr Figure newBallName{{-260, 50}, {37, 37}};
+constexpr Figure newBallFaceIcon{{-280, 160}, {38, 38}};
+constexpr Figure newBallPositionIcon{{-240, 160}, {39, 39}};
+constexpr Slot iconSlot{0, 0};
+
 constexpr Point slide{500, 0};
 
 constexpr float slideSeconds = 0.8f;
@@ -29,18 +36,29 @@ constexpr float turnSeconds = slideSeconds + 0.05f;
 constexpr float arrivalPeriod = 0.4f;
 constexpr float departurePeriod = 0.6f;
 
-/// Each row takes one turn to come and, after all have come, one to go.
-enum Row { titleRow, iconRow, nameRow, rowCount };
+/// The turns: the title, the icons and the name come, then they go, and then it is over.
+enum Turn { newBall, newBall2, newBall3, newBall4, newBall5, newBall6, newBall7 };
 
-void comeAndGo(Node& node, Row row) {
+float startOf(Turn turn) { return turnSeconds * static_cast<float>(turn); }
+
+void comeAndGo(Node& node, Turn comes, Turn goes) {
   const Point offset = design::point(slide);
-  node.run(act::sequence({act::delay(turnSeconds * static_cast<int>(row)),
+  node.run(act::sequence({act::delay(startOf(comes)),
                           act::elasticOut(act::moveBy(slideSeconds, offset), arrivalPeriod),
-                          act::delay(turnSeconds * int{rowCount} - slideSeconds),
+                          act::delay(startOf(goes) - startOf(comes) - slideSeconds),
                           act::elasticIn(act::moveBy(slideSeconds, -offset), departurePeriod)}));
 }
 
 Placement startingAt(Point start) { return {.at = design::point(start), .scale = design::hd()}; }
+
+Node& addText(Node& parent, const Figure& figure, std::string_view text) {
+  return widgets::addText(parent, figure.slot.with(startingAt(figure.start)), text);
+}
+
+Node& addIcon(Node& parent, const Figure& figure, std::string_view sheet, PitchFamily family) {
+  return parent.add<SpriteBatch>(figure.slot.with(), sheet)
+      .addSprite(iconSlot.with(startingAt(figure.start)), familyCell(family));
+}
 
 }  // namespace
 
@@ -52,10 +70,10 @@ const NewPitch* newPitchOf(int league, int step) {
 }
 
 NewBallAnnouncement::NewBallAnnouncement(const NewPitch& pitch, std::function<void()> onEnd) {
-  const Rect cell = familyCell(pitch.family);
-  comeAndGo(widgets::addText(*this, startingAt(titleStart), "NEW BALL!!"), titleRow);
-  comeAndGo(widgets::addText(*this, startingAt(nameStart), pitch.name), nameRow);
-  comeAndGo(add<Sprite>(startingAt(faceStart), "ballFace-hd.png", cell), iconRow);
-  comeAndGo(add<Sprite>(startingAt(positionStart), "ballPosition-hd.png", cell), iconRow);
-  after(2 * rowCount * turnSeconds, std::move(onEnd));
+  comeAndGo(addText(*this, newBallTitle, "NEW BALL!!"), newBall, newBall4);
+  comeAndGo(addIcon(*this, newBallFaceIcon, "ballFace-hd.png", pitch.family), newBall2, newBall5);
+  comeAndGo(addIcon(*this, newBallPositionIcon, "ballPosition-hd.png", pitch.family), newBall2,
+            newBall5);
+  comeAndGo(addText(*this, newBallName, pitch.name), newBall3, newBall6);
+  after(startOf(newBall7), std::move(onEnd));
 }

@@ -2,25 +2,38 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "classic/ClassicNotices.h"
 #include "classic/ClassicState.h"
 #include "classic/NewBallAnnouncement.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/BitmapLabel.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
+#include "shell/Slot.h"
 #include "shell/Widgets.h"
 
 using namespace engine;
 
 namespace {
 
-enum Z { dimmerZ = 27, bonusZ, titleZ, fireZ, stoneZ, trophyZ, numberSparksZ, numberZ };
+constexpr Slot dimmerSlot{27, 27};
+constexpr Slot bonusSlot{28, 28};
+constexpr Slot titleSlot{29, 29};
+constexpr Slot fireSlot{30, 30};
+constexpr Slot stoneSlot{31, 31};
+constexpr Slot trophyBatchSlot{32, 32};
+constexpr Slot trophySlot{0, 1};
+constexpr Slot numberSparksSlot{33, 33};
+constexpr Slot numberSlot{34, 34};
+constexpr Slot announcementSlot{36};
+
 constexpr std::uint8_t dimmerOpacity = 128;
 
 // Everything starts off screen, slides in by its offset and leaves the way it came.
@@ -39,7 +52,9 @@ constexpr Point fireFromStone{0, -15};
 constexpr Point numberAt{240, 179.5f};
 
 constexpr int stepsPerTrophy = 5;
+constexpr std::string_view trophySheet = "trop-base-hd.png";
 constexpr Size trophyCell{128, 164};
+constexpr std::string_view stepStar = "trop-star-hd.png";
 constexpr Size digitCell{22, 60};
 
 // The number hangs huge over the screen for a moment, then slams down.
@@ -66,21 +81,20 @@ Scale pictureScale(float factor = 1) {
 
 Action slide(Point offset) { return act::moveBy(slideSeconds, design::point(offset)); }
 
-Node& slideTextIn(Node& stage, std::string_view text, Point start, Point offset, int z) {
+Node& slideTextIn(Node& layer, std::string_view text, Point start, Point offset, Slot slot) {
   Node& label =
-      widgets::addText(stage, {.at = design::point(start), .scale = design::hd(), .z = z}, text);
+      widgets::addText(layer, slot.with({.at = design::point(start), .scale = design::hd()}), text);
   label.run(act::elasticOut(slide(offset), arrivalPeriod));
   return label;
 }
 
 /// The last step gets a star in place of its number.
-Node& addStepNumber(Node& stage, int step) {
-  const Placement placement{.at = design::point(numberAt),
-                            .anchor = anchors::centre,
-                            .scale = pictureScale(numberStartScale),
-                            .z = numberZ};
-  if (step == lastStep) return stage.add<Sprite>(placement, pictures().frame("trop-star-hd.png"));
-  return stage.add<AtlasLabel>(placement, fmt::format("{}", step),
+Node& addStepNumber(Node& layer, int step) {
+  const Placement placement = numberSlot.with({.at = design::point(numberAt),
+                                               .anchor = anchors::centre,
+                                               .scale = pictureScale(numberStartScale)});
+  if (step == lastStep) return layer.add<Sprite>(placement, pictures().frame(stepStar));
+  return layer.add<AtlasLabel>(placement, fmt::format("{}", step),
                                fmt::format("trop-n{}-hd.png", trophyOf(step) + 1), digitCell, '0');
 }
 
@@ -93,35 +107,47 @@ int newStepBonus(int step, bool major) {
   return static_cast<int>(worth * 30 / 100) * 100;
 }
 
+StepCeremony::StepCeremony(Node& layer)
+    : layer_(layer), trophyBatch_(layer.add<SpriteBatch>(trophyBatchSlot.with(), trophySheet)) {}
+
 void StepCeremony::newStepCongratulation(int step) {
-  stage_.remove();
+  end();
   step_ = step;
   newStepScore = newStepBonus(step, gamemode == mode::major);
-  stage_ = layer_.add<ColorLayer>({.z = dimmerZ, .tag = dimmerZ}, colors::black, dimmerOpacity);
-  bonusLabel_ = slideTextIn(*stage_, fmt::format("NEW STEP !!\nBONUS {}", newStepScore), bonusStart,
-                            bonusSlide, bonusZ);
-  titleLabel_ = slideTextIn(*stage_, "CONGRATULATIONS !!", titleStart, titleSlide, titleZ);
+  dimmer_ = layer_.add<ColorLayer>(dimmerSlot.with(), colors::black, dimmerOpacity);
+  bonusLabel_ = show(slideTextIn(layer_, fmt::format("NEW STEP !!\nBONUS {}", newStepScore),
+                                 bonusStart, bonusSlide, bonusSlot));
+  titleLabel_ = show(slideTextIn(layer_, "CONGRATULATIONS !!", titleStart, titleSlide, titleSlot));
   gameApp().slide();
   after(slideSeconds + restAfterLabels, &StepCeremony::goTropy);
 }
 
 void StepCeremony::cancel() {
-  stage_.remove();
+  end();
   newStepScore = 0;
 }
 
 void StepCeremony::after(float seconds, Step step) {
-  stage_->after(seconds, [this, step] { (this->*step)(); });
+  dimmer_->after(seconds, [this, step] { (this->*step)(); });
+}
+
+void StepCeremony::clearStage() {
+  for (const Handle<>& node : std::exchange(shown_, {})) node.remove();
+}
+
+void StepCeremony::end() {
+  clearStage();
+  dimmer_.remove();
 }
 
 void StepCeremony::goTropy() {
   const Rect cell{0, trophyOf(step_) * trophyCell.height, trophyCell.width, trophyCell.height};
-  trophy_ =
-      stage_->add<Sprite>({.at = design::point(trophyStart), .scale = pictureScale(), .z = trophyZ},
-                          "trop-base-hd.png", cell);
-  trophyStone_ = stage_->add<Sprite>(
-      {.at = design::point(trophyStart + stoneFromTrophy), .scale = pictureScale(), .z = stoneZ},
-      pictures().frame("trop-stone-hd.png"));
+  trophy_ = show(trophyBatch_.add<Sprite>(
+      trophySlot.with({.at = design::point(trophyStart), .scale = pictureScale()}), trophySheet,
+      cell));
+  trophyStone_ = show(layer_.add<Sprite>(
+      stoneSlot.with({.at = design::point(trophyStart + stoneFromTrophy), .scale = pictureScale()}),
+      pictures().frame("trop-stone-hd.png")));
   const Action drop = act::elasticIn(slide(trophySlide), arrivalPeriod);
   trophy_->run(drop);
   trophyStone_->run(drop);
@@ -131,15 +157,15 @@ void StepCeremony::goTropy() {
 
 void StepCeremony::goTropySound() {
   gameApp().tropyDown();
-  stage_->add<ParticleSystem>(
-      {.at = trophyStone_->position() + design::point(fireFromStone), .z = fireZ},
-      "newStepParticleFire-hd.plist");
+  show(layer_.add<ParticleSystem>(
+      fireSlot.with({.at = trophyStone_->position() + design::point(fireFromStone)}),
+      "newStepParticleFire-hd.plist"));
 }
 
 void StepCeremony::goChangeStepNumber() {
-  stepNumber_ = addStepNumber(*stage_, step_);
-  stepNumber_->run(act::sequence({act::scaleTo(numberHoverSeconds, numberHoverScale),
-                                  act::scaleTo(numberSlamSeconds, numberScale)}));
+  stepNumberLabel_ = show(addStepNumber(layer_, step_));
+  stepNumberLabel_->run(act::sequence({act::scaleTo(numberHoverSeconds, numberHoverScale),
+                                       act::scaleTo(numberSlamSeconds, numberScale)}));
   const float landing = numberHoverSeconds + numberSlamSeconds;
   after(landing, &StepCeremony::goNumSound);
   after(landing + restAfterNumber, &StepCeremony::goNewStepPaticle);
@@ -147,8 +173,8 @@ void StepCeremony::goChangeStepNumber() {
 
 void StepCeremony::goNumSound() {
   gameApp().stepNum();
-  stage_->add<ParticleSystem>({.at = stepNumber_->position(), .z = numberSparksZ},
-                              "newStepParticleNum-hd.plist");
+  show(layer_.add<ParticleSystem>(numberSparksSlot.with({.at = stepNumberLabel_->position()}),
+                                  "newStepParticleNum-hd.plist"));
   notifications().post(notice::levelStepUp);
 }
 
@@ -163,21 +189,19 @@ void StepCeremony::endNewStepAni() {
   };
   leave(bonusLabel_, bonusSlide);
   leave(titleLabel_, titleSlide);
-  for (const Handle<>& part : {trophy_, trophyStone_, stepNumber_}) leave(part, trophySlide);
+  for (const Handle<>& part : {trophy_, trophyStone_, stepNumberLabel_}) leave(part, trophySlide);
   gameApp().slide();
   newStepScore = 0;
   after(slideSeconds + restAfterLeaving, &StepCeremony::removeNewStepAni);
 }
 
 void StepCeremony::removeNewStepAni() {
-  if (newPitchOf(gamemode, step_)) {
-    stage_->removeAllChildren();
-    after(restBeforeNewBall, &StepCeremony::newBall);
-  } else {
-    stage_.remove();
-  }
+  if (!newPitchOf(gamemode, step_)) return end();
+  clearStage();
+  after(restBeforeNewBall, &StepCeremony::newBall);
 }
 
 void StepCeremony::newBall() {
-  stage_->add<NewBallAnnouncement>({}, *newPitchOf(gamemode, step_), [this] { stage_.remove(); });
+  show(layer_.add<NewBallAnnouncement>(announcementSlot.with(), *newPitchOf(gamemode, step_),
+                                       [this] { end(); }));
 }

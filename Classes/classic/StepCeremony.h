@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Node.h"
 
 /// The bonus for reaching a new best step. It grows by a fifth with every step, and MAJOR goes on
@@ -11,18 +13,22 @@ int newStepBonus(int step, bool major);
 /// next. The play layer takes no touches for as long as it runs.
 class StepCeremony {
  public:
-  explicit StepCeremony(engine::Node& layer) : layer_(layer) {}
+  explicit StepCeremony(engine::Node& layer);
 
   /// Starts the ceremony for a step of the league that is being played.
   void newStepCongratulation(int step);
   /// True until the ceremony, and the announcement after it, have ended.
-  bool running() const { return static_cast<bool>(stage_); }
+  bool running() const { return static_cast<bool>(dimmer_); }
   /// Clears the screen at once. A bonus that has not been paid yet is lost.
   void cancel();
 
  private:
   using Step = void (StepCeremony::*)();
   void after(float seconds, Step step);
+  /// Lists a node for `clearStage`.
+  engine::Node& show(engine::Node& node) { return *shown_.emplace_back(node); }
+  void clearStage();
+  void end();
 
   void goTropy();
   void goTropySound();
@@ -34,8 +40,10 @@ class StepCeremony {
   void newBall();
 
   engine::Node& layer_;
+  engine::Node& trophyBatch_;
   int step_ = 0;
-  /// The dimmer. All that is shown stands on it and all steps are timed by it.
-  engine::Handle<> stage_;
-  engine::Handle<> bonusLabel_, titleLabel_, trophy_, trophyStone_, stepNumber_;
+  /// Stays from the first step to the last, and times them all.
+  engine::Handle<> dimmer_;
+  std::vector<engine::Handle<>> shown_;
+  engine::Handle<> bonusLabel_, titleLabel_, trophy_, trophyStone_, stepNumberLabel_;
 };

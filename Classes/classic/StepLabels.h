@@ -17,6 +17,6 @@ class StepLabels : public engine::Node {
   void showNextStep();
 
   engine::Label& stepLabel_;
-  engine::Label& nextStepCaption_;
-  engine::Label& nextStepCount_;
+  engine::Handle<engine::Label> nextStepCaption_;
+  engine::Handle<engine::Label> nextStepCount_;
 };

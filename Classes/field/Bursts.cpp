@@ -35,6 +35,7 @@ constexpr ConfettiPiece confettiPieces[] = {
     {.lastWarmColor = 0, .warm = {}, .cool = {}, .follows = true},
     {2, {{-6, -4}, {30, -360}, {60, -720}, 90}, {{-6, -4}, {300, -360}, {600, -720}, 900}},
 };
+constexpr int confettiTag = 2;
 constexpr float confettiScale = 2;
 constexpr float confettiSeconds = 1.6f;
 constexpr float confettiFadeSeconds = 0.8f;
@@ -46,9 +47,13 @@ constexpr Path debrisPaths[] = {
     {{1, -1}, {-50, 70}, {-80, 50}, -100},   {{19, -7}, {-10, 80}, {-30, 220}, -60},
     {{30, -7}, {25, 80}, {35, 220}, 45},     {{30, -7}, {35, 80}, {45, 100}, 55},
 };
+constexpr int debrisTag = 3;
 constexpr float debrisSeconds = 1.3f;
 constexpr float debrisFadeSeconds = 1;
 constexpr float debrisFloor = -200;
+
+Action lastBallonAction() { return act::removeAfter(confettiSeconds); }
+Action lastCarParticleAction() { return act::removeAfter(debrisSeconds); }
 
 /// A path laid out in the play layer.
 struct Flight {
@@ -84,10 +89,10 @@ void Bursts::ballonPaticle(Point at) {
     confettiBatch_
         .addSprite({.at = flight.start,
                     .scale = confettiScale * design::hd(),
+                    .tag = confettiTag,
                     .color = balloonColors[color]})
-        .run(act::sequence({act::spawn({flight.curve, act::fadeOut(confettiFadeSeconds),
-                                        act::rotateBy(confettiSeconds, 360)}),
-                            act::remove()}));
+        .run(act::spawn({flight.curve, act::fadeOut(confettiFadeSeconds),
+                         act::rotateBy(confettiSeconds, 360), lastBallonAction()}));
   }
 }
 
@@ -95,8 +100,7 @@ void Bursts::carPaticleAction(Point at) {
   at.y -= settings_.debrisDrop;
   for (const Path& path : debrisPaths) {
     const Flight flight = layOut(path, at, debrisFloor, debrisSeconds, settings_.wholeUnits);
-    debrisBatch_.addSprite({.at = flight.start, .scale = design::hd()})
-        .run(act::sequence(
-            {act::spawn({flight.curve, act::fadeOut(debrisFadeSeconds)}), act::remove()}));
+    debrisBatch_.addSprite({.at = flight.start, .scale = design::hd(), .tag = debrisTag})
+        .run(act::spawn({flight.curve, act::fadeOut(debrisFadeSeconds), lastCarParticleAction()}));
   }
 }

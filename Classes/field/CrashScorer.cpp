@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float goldParticleSeconds = 1;
 constexpr int goldBonus = 300;
 
 /// A kind of label, placed from the car's lower left corner in design units.
@@ -31,6 +30,8 @@ constexpr LabelStyle carLabel{{20, 90}, {23, 23}, colors::white};
 constexpr LabelStyle goldLabel{{100, 90}, {24, 24}, {255, 205, 30}};
 constexpr float labelScale = 1.2f;
 constexpr float labelSpacing = 30;
+
+Action carParticleRemove() { return act::removeAfter(1); }
 
 void showPoints(Node& layer, const LabelStyle& style, Point from, int points) {
   showBonusLabel(layer,
@@ -72,7 +73,7 @@ void CrashScorer::showCrash(Point ball) {
     return;
   }
   layer_.add<ParticleSystem>(settings_.goldParticle.with({.at = ball}), "carBuildParticle-hd.plist")
-      .run(act::sequence({act::delay(goldParticleSeconds), act::remove()}));
+      .run(carParticleRemove());
 }
 
 void CrashScorer::scoreCar(Point car) {

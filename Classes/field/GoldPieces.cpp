@@ -43,7 +43,7 @@ void GoldPieces::place() {
 
 void GoldPieces::collect(Point ball, Reach reach) {
   for (const Piece& piece : pieces_) {
-    if (piece.bat && reach.covers(ball, piece.bat->position())) take(piece);
+    if (piece.goldPieceBat && reach.covers(ball, piece.goldPieceBat->position())) take(piece);
   }
 }
 
@@ -52,15 +52,17 @@ void GoldPieces::take(const Piece& piece) {
   flight_.goldPieceTaken = true;
 
   Node& particle = layer_.add<ParticleSystem>(
-      settings_.particle.with({.at = piece.bat->position()}), "goldGetParticle-hd.plist");
-  particle.after(particleSeconds, [this, &particle] {
-    particle.remove();
-    if (settings_.afterPickup) settings_.afterPickup();
-  });
-  piece.bat.remove();
-  piece.light.remove();
-  piece.arrow.remove();
+      settings_.particle.with({.at = piece.goldPieceBat->position()}), "goldGetParticle-hd.plist");
+  particle.after(particleSeconds, [this, &particle] { goldParticleRemove(particle); });
+  piece.goldPieceBat.remove();
+  piece.goldPieceLight.remove();
+  piece.goldPieceArrow.remove();
 
   gameApp().a8();
   notifications().post(notice::saveGameData);
+}
+
+void GoldPieces::goldParticleRemove(Node& particle) {
+  particle.remove();
+  if (settings_.afterPickup) settings_.afterPickup();
 }

@@ -39,10 +39,11 @@ class GoldPieces {
  private:
   struct Piece {
     int slot;
-    engine::Handle<> bat, light, arrow;
+    engine::Handle<> goldPieceBat, goldPieceLight, goldPieceArrow;
   };
 
   void take(const Piece& piece);
+  void goldParticleRemove(engine::Node& particle);
 
   engine::Node& layer_;
   FlightState& flight_;

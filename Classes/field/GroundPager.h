@@ -42,7 +42,7 @@ class GroundPager {
   int firstPage_;
   Decorator decorator_;
   std::bitset<pageLimit> mapCreatCheck_;
-  
+
   Pieces pieces_;
 };
 

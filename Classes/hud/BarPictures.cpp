@@ -8,8 +8,7 @@ using namespace engine;
 namespace {
 
 constexpr Slot troughSlot{3, 3};
-constexpr Slot sliceSlot{4, 4};
-constexpr Slot tipSlot{4};
+constexpr int barZ = 4;
 
 constexpr float troughY = 304;
 constexpr float barY = 306;
@@ -23,11 +22,6 @@ Sprite& addPicture(Node& parent, Slot slot, float y, std::string_view file) {
       file);
 }
 
-void flashPicture(Sprite& picture, std::string_view flashFile, std::string_view ownFile) {
-  picture.setTexture(flashFile);
-  picture.after(flashSeconds, [&picture, ownFile] { picture.setTexture(ownFile); });
-}
-
 }  // namespace
 
 void BarPictures::addTrough(Node& parent) {
@@ -35,10 +29,10 @@ void BarPictures::addTrough(Node& parent) {
   trough.setScaleX(design::width() / trough.size().width);
 }
 
-BarPictures::BarPictures(Node& parent, Paint paint)
+BarPictures::BarPictures(Node& parent, Paint paint, std::optional<int> sliceTag)
     : paint_(paint),
-      slice_(addPicture(parent, sliceSlot, barY, paint.slice)),
-      tip_(addPicture(parent, tipSlot, barY, paint.tip)) {}
+      slice_(addPicture(parent, {barZ, sliceTag}, barY, paint.slice)),
+      tip_(addPicture(parent, {barZ}, barY, paint.tip)) {}
 
 void BarPictures::stretch(float scaleX, float tipOverlap) {
   slice_.setScaleX(scaleX);
@@ -46,6 +40,12 @@ void BarPictures::stretch(float scaleX, float tipOverlap) {
 }
 
 void BarPictures::flash() {
-  flashPicture(slice_, white.slice, paint_.slice);
-  flashPicture(tip_, white.tip, paint_.tip);
+  slice_.setTexture(white.slice);
+  tip_.setTexture(white.tip);
+  slice_.after(flashSeconds, [this] { barActionEnd(); });
+}
+
+void BarPictures::barActionEnd() {
+  slice_.setTexture(paint_.slice);
+  tip_.setTexture(paint_.tip);
 }

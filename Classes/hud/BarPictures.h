@@ -23,7 +23,7 @@ class BarPictures {
   /// The dark trough in which the bars lie, across the whole window.
   static void addTrough(engine::Node& parent);
 
-  BarPictures(engine::Node& parent, Paint paint);
+  BarPictures(engine::Node& parent, Paint paint, std::optional<int> sliceTag = 4);
 
   engine::Sprite& slice() const { return slice_; }
   engine::Sprite& tip() const { return tip_; }
@@ -36,6 +36,8 @@ class BarPictures {
   void flash();
 
  private:
+  void barActionEnd();
+
   Paint paint_;
   engine::Sprite& slice_;
   engine::Sprite& tip_;

@@ -109,6 +109,8 @@ Action remove() {
   return {0, [](Node& node) -> Action::Run { return [&node](double) { node.remove(); }; }};
 }
 
+Action removeAfter(float seconds) { return sequence({delay(seconds), remove()}); }
+
 Action moveTo(float seconds, Point target) {
   return overTime(seconds, [=](Node& node) { return moveStraight(node, target); });
 }

@@ -32,6 +32,7 @@ Action delay(float seconds);
 Action call(std::function<void()> callback);
 /// Takes the node out of its parent.
 Action remove();
+Action removeAfter(float seconds);
 
 Action moveTo(float seconds, Point target);
 /// Moves that overlap in time add up.

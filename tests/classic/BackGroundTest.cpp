@@ -21,7 +21,9 @@ struct BackGroundTest : StageTest {
     dispatch([&] { drive.follow(); });
   }
 
-  std::size_t count(std::string_view name) { return findAll(picture(name)).size(); }
+  std::size_t count(std::string_view name) {
+    return findAll(picture(name) && ofClass("Sprite")).size();
+  }
   Color skylineTint() { return nearLayer.children().front()->color(); }
 };
 

@@ -33,6 +33,9 @@ class StepCeremonyTest : public StageTest {
   }
 
   StepCeremony ceremony{stage()};
+  const std::size_t nodesAtRest = harness().nodes().size();
+  const NodeQuery trophy = picture("trop-base-hd.png") && tagged(1);
+  const NodeQuery face = picture("ballFace-hd.png") && tagged(0);
 
  private:
   float elapsed_ = 0;
@@ -45,8 +48,8 @@ TEST_F(StepCeremonyTest, PaysTheBonusAsTheNumberLandsAndClearsTheScreenAtItsEnd)
   goTo(3.6f);
   EXPECT_EQ(timesPosted(notice::levelStepUp), 1);
   EXPECT_EQ(newStepScore, 3600);
-  for (const NodeQuery& part : {text("CONGRATULATIONS !!"), text("NEW STEP !!\nBONUS 3600"),
-                                picture("trop-base-hd.png"), text("2")}) {
+  for (const NodeQuery& part :
+       {text("CONGRATULATIONS !!"), text("NEW STEP !!\nBONUS 3600"), trophy, text("2")}) {
     EXPECT_TRUE(centred(part)) << part.description;
   }
   goTo(4.5f);
@@ -56,7 +59,7 @@ TEST_F(StepCeremonyTest, PaysTheBonusAsTheNumberLandsAndClearsTheScreenAtItsEnd)
   EXPECT_TRUE(ceremony.running());
   goTo(7.8f);
   EXPECT_FALSE(ceremony.running());
-  EXPECT_THAT(stage().children(), IsEmpty());
+  EXPECT_EQ(harness().nodes().size(), nodesAtRest);
 }
 
 TEST_F(StepCeremonyTest, TheLastStepHasAStarOnTheGoldTrophy) {
@@ -64,7 +67,7 @@ TEST_F(StepCeremonyTest, TheLastStepHasAStarOnTheGoldTrophy) {
   goTo(4);
   EXPECT_TRUE(centred(picture("trop-star-hd.png")));
   EXPECT_FALSE(sees(text("15")));
-  EXPECT_EQ(find(picture("trop-base-hd.png"))->content().rect, (Rect{0, 328, 128, 164}));
+  EXPECT_EQ(find(trophy)->content().rect, (Rect{0, 328, 128, 164}));
 }
 
 TEST_F(StepCeremonyTest, AStepThatBringsANewPitchGoesOnToAnnounceIt) {
@@ -82,9 +85,9 @@ TEST_F(StepCeremonyTest, AStepThatBringsANewPitchGoesOnToAnnounceIt) {
     begin(c.league, c.step);
     goTo(10.45f);
     EXPECT_TRUE(centred(text(c.name)));
-    EXPECT_FALSE(sees(picture("trop-base-hd.png")));
-    ASSERT_TRUE(sees(picture("ballFace-hd.png")));
-    EXPECT_EQ(find(picture("ballFace-hd.png"))->content().rect, c.cell);
+    EXPECT_FALSE(sees(trophy));
+    ASSERT_TRUE(sees(face));
+    EXPECT_EQ(find(face)->content().rect, c.cell);
     goTo(12.8f);
     EXPECT_TRUE(ceremony.running());
     goTo(13.1f);
@@ -104,7 +107,7 @@ TEST_F(StepCeremonyTest, CancellingAtAnyMomentLeavesNothingBehind) {
     seconds(6);
     EXPECT_THAT(posts(), IsEmpty());
     EXPECT_THAT(effects(), IsEmpty());
-    EXPECT_THAT(stage().children(), IsEmpty());
+    EXPECT_EQ(harness().nodes().size(), nodesAtRest);
   }
 }
 

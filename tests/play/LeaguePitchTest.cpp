@@ -1,4 +1,5 @@
 #include "classic/ClassicState.h"
+#include "engine/scene/Director.h"
 #include "hud/CounterCopies.h"
 #include "shell/Progress.h"
 #include "support/LeagueTest.h"
@@ -86,6 +87,41 @@ TEST_F(LeaguePitchTest, TheSameSwingAtPowerSixIsAHomeRunThatATapCutsShort) {
   seconds(2);
   EXPECT_EQ(timesPosted("clearBack"), 1);
   EXPECT_EQ(timesPosted("pitchButton"), 0);
+}
+
+TEST_F(LeaguePitchTest, ABallOffTheScoreboardIsOneNiceHomeRunAndTheCrowdCheersAfterIt) {
+  openMenu();
+  currentPowerLevel = 3;
+  enterLeague();
+  batter.pitch();
+  batter.swing();
+  runUntilPosted("downball");
+  EXPECT_TRUE(sees(text("NICE HOME RUN")));
+  EXPECT_EQ(score - starScore, 570);
+  EXPECT_EQ(findAll(picture("critical-hd.plist") && tagged(44)).size(), 1);
+  EXPECT_EQ(effects().back(), "A10.ogg");
+
+  forgetEvents();
+  seconds(0.55f);
+  EXPECT_THAT(music(), Contains("B3.ogg"));
+  EXPECT_TRUE(batter.waitForNextPitch());
+  EXPECT_EQ(timesPosted("downball"), 0) << "it drops into the stands' sensor on its way down";
+  EXPECT_THAT(findAll(tagged(44)), testing::IsEmpty());
+}
+
+TEST_F(LeaguePitchTest, TheHiddenSpeedButtonHastensTimeFromTheHitToTheFieldReset) {
+  enterLeague();
+  const auto speedButton = picture("x2-hd.png");
+  ASSERT_FALSE(sees(speedButton));
+  findAll(speedButton).front()->parent()->parent()->setVisible(true);
+  tap(speedButton);
+  tap(speedButton);
+  batter.pitch();
+  EXPECT_EQ(engine::director().timeScale(), 1);
+  batter.swing();
+  EXPECT_EQ(engine::director().timeScale(), 3);
+  batter.waitForNextPitch();
+  EXPECT_EQ(engine::director().timeScale(), 1);
 }
 
 TEST_F(LeaguePitchTest, AMissedSwingIsOneOutBeforeTheBallArrives) {
