@@ -33,13 +33,11 @@ constexpr NamedNumber unsavedNumbers[]{
 };
 
 ModeScenes modeScenes() {
-  ModeScenes scenes;
-  scenes.classic = GameLayer::scene;
-  scenes.training = GameLayerTr::scene;
-  scenes.moon = GameLayerMoon::scene;
-  scenes.added = newGameLayer::scene;
-  scenes.match = MultiGameLayer::scene;
-  return scenes;
+  return {.classic = GameLayer::scene,
+          .moon = GameLayerMoon::scene,
+          .training = GameLayerTr::scene,
+          .added = newGameLayer::scene,
+          .match = MultiGameLayer::scene};
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "added/AddedState.h"
 #include "shell/Design.h"
-#include "shell/Widgets.h"
 
 using namespace engine;
 
@@ -40,7 +39,7 @@ NearTiles::Settings tilesOf(const Landscape& landscape) {
                                .tint = landscape.tint,
                                .motion = {.scrollerStopFlag = &scrollerStopFlagNew}};
   std::ranges::transform(landscape.tiles, settings.kinds.begin(), [&](std::string_view name) {
-    return landscape.fromSheet ? pictures().frame(name) : widgets::wholePicture(name);
+    return landscape.fromSheet ? pictures().frame(name) : pictures().whole(name);
   });
   return settings;
 }

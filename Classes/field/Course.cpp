@@ -8,7 +8,6 @@
 #include "engine/scene/Sprite.h"
 #include "field/Units.h"
 #include "shell/Design.h"
-#include "shell/Widgets.h"
 
 using namespace engine;
 
@@ -42,13 +41,13 @@ Course::Course(Node& layer, PlayWorld& world, CourseLayout layout, bool& scrolle
 
 void Course::creatObject() {
   for (const CourseObject& object : layout_) {
-    layer_.add<Sprite>({.at = design::point(object.at),
-                        .anchor = anchors::bottomLeft,
-                        .scale = {object.scale * design::hd(), object.scale * design::hdByHeight()},
-                        .z = sceneryZ,
-                        .tag = object.tag},
-                       object.fromSheet ? pictures().frame(object.picture)
-                                        : widgets::wholePicture(object.picture));
+    layer_.add<Sprite>(
+        {.at = design::point(object.at),
+         .anchor = anchors::bottomLeft,
+         .scale = {object.scale * design::hd(), object.scale * design::hdByHeight()},
+         .z = sceneryZ,
+         .tag = object.tag},
+        object.fromSheet ? pictures().frame(object.picture) : pictures().whole(object.picture));
   }
 }
 

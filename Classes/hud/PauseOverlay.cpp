@@ -57,7 +57,7 @@ PauseOverlay::PauseOverlay(Node& hud, Layer& gameView, Settings settings)
       settings_(std::move(settings)),
       button_(widgets::addLoneButton(
           hud, settings_.button.with({.at = design::point(buttonPlace), .scale = design::hd()}),
-          widgets::wholePicture("ii-hd.png"), [this] { goPause(); })) {
+          pictures().whole("ii-hd.png"), [this] { goPause(); })) {
   hud.observe(notice::removeOption, [this] { removeOption(); });
 }
 

@@ -1,13 +1,15 @@
 #include "moon/BackGroundMoon1.h"
 
+#include "engine/gfx/Pictures.h"
 #include "moon/MoonState.h"
-#include "shell/Widgets.h"
+
+using namespace engine;
 
 namespace {
 
 NearTiles::Kinds hills() {
-  return {widgets::wholePicture("moonstar_bg2-1.png"), widgets::wholePicture("moonstar_bg2-2.png"),
-          widgets::wholePicture("moonstar_bg2-3.png")};
+  return {pictures().whole("moonstar_bg2-1.png"), pictures().whole("moonstar_bg2-2.png"),
+          pictures().whole("moonstar_bg2-3.png")};
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ ModePages::ModePages(PageStrip& strip, const Targets& targets) {
          {tile(frame("bt_gme1-hd.png"), mode::minor), tile(frame("bt_gmf1-hd.png"), mode::major),
           tile(frame("bt_gmd1-hd.png"), mode::moonStar)});
   addRow(PageStrip::classicLowerMenu, 4, {720, 60},
-         {tile(widgets::wholePicture("moonstar_modebutton-hd.png"), mode::moonStar2),
+         {tile(pictures().whole("moonstar_modebutton-hd.png"), mode::moonStar2),
           {frame("bt_gmc1-hd.png"), targets.multiStart}});
   addRow(PageStrip::addedUpperMenu, 3, {1200, 180},
          {tile(frame("cca3-hd.png"), mode::bunt), tile(frame("cca1-hd.png"), mode::total),
@@ -83,7 +83,7 @@ ModePages::ModePages(PageStrip& strip, const Targets& targets) {
          {tile(frame("cca4-hd.png"), mode::giant), tile(frame("cca5-hd.png"), mode::cutter)});
   addRow(PageStrip::trainingMenu, 4, {1620, 180},
          {{frame("bt_gma1-hd.png"), starter(mode::training)},
-          {widgets::wholePicture("comingsoon-hd.png"), targets.comongsoonStart}});
+          {pictures().whole("comingsoon-hd.png"), targets.comongsoonStart}});
 }
 
 void ModePages::showProgress() {

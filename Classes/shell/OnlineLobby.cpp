@@ -76,7 +76,7 @@ void OnlineLobby::multiGameStart() {
   waitOverlay_.remove();
   // The player has started a game while waiting, and a game does not survive being covered.
   if (gamemode != mode::menu) return host().call(hostMethod::multiLeftRoom);
-  if (runningMatch_ || !matchScene_) return;
+  if (runningMatch_) return;
 
   gameApp().d1();
   optionMenuFlag = achieveMenuFlag = false;

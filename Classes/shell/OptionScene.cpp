@@ -36,6 +36,9 @@ constexpr OptionScene::Slider sliders[] = {
 enum Z { controlZ = 1, sliderCaptionZ = 5, resetCaptionZ = 10, backZ = 11 };
 enum Tag { backdropTag = 0, resetTag = 1, gearTag = 9, resetCaptionTag = 10, backTag = 11 };
 
+/// A file of its own, not the sheet's button of the same name.
+constexpr std::string_view fillPicture = "bt_mss001-hd.png";
+
 constexpr float columnX = 350;
 constexpr float resetY = 90;
 constexpr Size sliderSize{396, 88};
@@ -87,7 +90,7 @@ void OptionScene::addCaption(std::string_view text, float y, int z, int tag) {
 void OptionScene::showFill(const Slider& slider) {
   const float width = sliderSize.width * static_cast<float>(*slider.value) / maxVolume;
   removeChild(slider.fillTag);
-  add<Sprite>(placeOnSlider(slider, slider.fillTag, slider.fillTag), widgets::wideButtonPicture,
+  add<Sprite>(placeOnSlider(slider, slider.fillTag, slider.fillTag), fillPicture,
               Rect{0, 0, width, sliderSize.height});
   *slider.shownValue = *slider.value;
 }

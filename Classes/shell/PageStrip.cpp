@@ -41,7 +41,7 @@ void PageStrip::addArrows() {
                             .z = arrowZ,
                             .tag = tag++,
                             .rotation = rotation},
-                           widgets::wholePicture(widgets::backArrowPicture),
+                           pictures().whole(widgets::backArrowPicture),
                            std::bind_front(target, this));
   }
 

@@ -9,12 +9,6 @@ using namespace engine;
 
 namespace widgets {
 
-Frame wholePicture(std::string_view file) {
-  TextureRef texture = pictures().texture(file);
-  const Size size = texture->size();
-  return {std::move(texture), {0, 0, size.width, size.height}, std::string(file)};
-}
-
 BitmapLabel& addText(Node& parent, const Placement& placement, std::string_view text) {
   return parent.add<BitmapLabel>(placement, text, gameFont);
 }
@@ -36,7 +30,7 @@ Menu& addLoneButton(Node& parent, Placement placement, const Frame& picture, Cal
 Menu& addBackButton(Node& screen, int z, std::optional<int> tag, Callback onPress) {
   return addLoneButton(screen,
                        {.at = design::point(30, 30), .scale = design::hd(), .z = z, .tag = tag},
-                       wholePicture(backArrowPicture), std::move(onPress));
+                       pictures().whole(backArrowPicture), std::move(onPress));
 }
 
 Sprite& addBackdrop(Node& parent, Placement placement, std::string_view file) {

@@ -24,9 +24,6 @@ inline constexpr std::string_view backArrowPicture = "back-hd.png";
 /// How much of the backdrop shows behind a screen that is there to be read.
 inline constexpr std::uint8_t screenBackdropOpacity = 120;
 
-/// A picture file as a frame.
-engine::Frame wholePicture(std::string_view file);
-
 /// A text in the game's font.
 engine::BitmapLabel& addText(engine::Node& parent, const engine::Placement& placement,
                              std::string_view text);

@@ -45,7 +45,7 @@ achievement::achievement() : openedFromMenu_(achieveMenuFlag) {
   widgets::addBackButton(*this, buttonZ, backTag, [this] { closeMenuCallBack(); });
   widgets::addLoneButton(*this,
                          {.at = design::point(450, 30), .scale = design::hd() * 0.6f, .z = buttonZ},
-                         widgets::wholePicture("android-icon.png"), [this] { achieveAndroid(); });
+                         pictures().whole("android-icon.png"), [this] { achieveAndroid(); });
   widgets::addText(
       *this,
       {.at = design::point(240, 290), .scale = design::hd() * 0.7f, .z = titleZ, .tag = titleTag},

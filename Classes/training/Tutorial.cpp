@@ -37,8 +37,7 @@ Node& addArrow(Node& layer, Arrow arrow, std::function<void()> onPress) {
   const Placement placement{
       .at = design::point(arrow.at), .scale = design::hd(), .rotation = arrow.rotation};
   return widgets::addLoneButton(layer, arrowSlot.with(placement),
-                                widgets::wholePicture(widgets::backArrowPicture),
-                                std::move(onPress));
+                                pictures().whole(widgets::backArrowPicture), std::move(onPress));
 }
 
 }  // namespace

@@ -95,7 +95,6 @@ inline constexpr Point bottomLeft{0, 0};
 inline constexpr Point bottom{0.5f, 0};
 inline constexpr Point left{0, 0.5f};
 inline constexpr Point centre{0.5f, 0.5f};
-inline constexpr Point right{1, 0.5f};
 }  // namespace anchors
 
 }  // namespace engine

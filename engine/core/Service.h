@@ -13,7 +13,6 @@ class Service {
     assert(current_);
     return static_cast<T&>(*current_);
   }
-  static bool exists() { return current_ != nullptr; }
 
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;

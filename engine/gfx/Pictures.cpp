@@ -29,6 +29,10 @@ std::optional<Rect> frameRect(const PropertyList& frame, Size sheet) {
   return inside && rect.width >= 1 && rect.height >= 1 ? std::optional(rect) : std::nullopt;
 }
 
+Frame allOf(const TextureRef& texture) {
+  return {texture, {0, 0, texture->size().width, texture->size().height}, texture->name()};
+}
+
 }  // namespace
 
 Pictures::Pictures() {
@@ -53,6 +57,8 @@ TextureRef Pictures::texture(std::string_view file) {
   return textures_.emplace(file, loadTexture(std::string(file))).first->second;
 }
 
+Frame Pictures::whole(std::string_view file) { return allOf(texture(file)); }
+
 void Pictures::loadSheet(std::string_view file) {
   if (sheets_.contains(file)) return;
   if (auto sheet = readSheet(file)) {
@@ -70,8 +76,7 @@ Frame Pictures::frame(std::string_view name) {
     if (found != sheet.frames.end()) return {sheet.texture, found->second, found->first};
   }
   journal().badResource(name);
-  const TextureRef standIn = placeholderTexture(name);
-  return {standIn, {0, 0, standIn->size().width, standIn->size().height}, std::string(name)};
+  return allOf(placeholderTexture(name));
 }
 
 void Pictures::dropUnusedTextures() {

@@ -25,6 +25,8 @@ class Pictures : public Service<Pictures> {
   Pictures();
 
   TextureRef texture(std::string_view file);
+  /// All of a picture file, as a frame.
+  Frame whole(std::string_view file);
 
   /// Makes the frames of a sheet known by their names, until it is dropped.
   void loadSheet(std::string_view file);

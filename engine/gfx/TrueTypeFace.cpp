@@ -49,13 +49,12 @@ Size TrueTypeFace::measure(std::string_view utf8, float fontSize) {
   return {size.width * fontSize / measuringSize, size.height * fontSize / measuringSize};
 }
 
-TextureRef TrueTypeFace::rasterise(const std::string& utf8, int fontSize, Alignment alignment) {
+TextureRef TrueTypeFace::rasterise(const std::string& utf8, int fontSize) {
   if (utf8.empty()) return nullptr;
   if (!font_) return std::make_shared<Texture>(file_, measure(utf8, fontSize), Image::placeholder);
 
   TTF_SetFontSize(font_.get(), fontSize);
-  TTF_SetFontWrappedAlign(font_.get(), alignment == Alignment::centre ? TTF_WRAPPED_ALIGN_CENTER
-                                                                      : TTF_WRAPPED_ALIGN_LEFT);
+  TTF_SetFontWrappedAlign(font_.get(), TTF_WRAPPED_ALIGN_CENTER);
   constexpr SDL_Color white{255, 255, 255, 255};
   constexpr int onlyAtLineBreaks = 0;
   auto image = Image::adopt(

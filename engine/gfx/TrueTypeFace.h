@@ -10,9 +10,6 @@ struct _TTF_Font;
 
 namespace engine {
 
-/// How the lines of a text stand to each other.
-enum class Alignment { left, centre };
-
 /// Measures and rasterises texts in one TrueType face. If no file of it can be read, its texts
 /// still have a size, and show as placeholders.
 class TrueTypeFace {
@@ -23,8 +20,9 @@ class TrueTypeFace {
 
   /// The same whatever the window, so that a layout does not depend on it.
   Size measure(std::string_view utf8, float fontSize);
-  /// White letters, one texel to the nominal pixel. Null for a text that has no extent.
-  TextureRef rasterise(const std::string& utf8, int fontSize, Alignment alignment);
+  /// White letters in centred lines, one texel to the nominal pixel. Null for a text that has no
+  /// extent.
+  TextureRef rasterise(const std::string& utf8, int fontSize);
 
  private:
   bool open(const std::string& path);

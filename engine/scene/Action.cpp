@@ -72,14 +72,6 @@ Action::Run playInTurn(Node& node, std::size_t count, double duration, StepAt st
   };
 }
 
-Action repeated(Action action, std::size_t times, double duration) {
-  assert(action.duration > 0);
-  return {duration, [=](Node& node) {
-            return playInTurn(node, times, duration,
-                              [action](std::size_t) -> const Action& { return action; });
-          }};
-}
-
 template <class Curve>
 Action eased(Action action, Curve curve) {
   const double duration = action.duration;
@@ -218,13 +210,13 @@ Action spawn(std::vector<Action> members) {
           }};
 }
 
-Action repeat(Action action, int times) {
-  const double duration = action.duration * times;
-  return repeated(std::move(action), times, duration);
-}
-
 Action forever(Action action) {
-  return repeated(std::move(action), SIZE_MAX, std::numeric_limits<double>::infinity());
+  assert(action.duration > 0);
+  constexpr double endless = std::numeric_limits<double>::infinity();
+  return {endless, [=](Node& node) {
+            return playInTurn(node, SIZE_MAX, endless,
+                              [action](std::size_t) -> const Action& { return action; });
+          }};
 }
 
 Action elasticIn(Action action, float period) {

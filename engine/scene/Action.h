@@ -64,7 +64,6 @@ Action sequence(std::vector<Action> steps);
 /// All at once, for as long as the longest.
 Action spawn(std::vector<Action> members);
 /// The repeated action must take some time.
-Action repeat(Action action, int times);
 Action forever(Action action);
 
 /// Winds up in growing swings before it goes. For a single move, scale or turn.

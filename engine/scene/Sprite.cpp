@@ -3,17 +3,8 @@
 #include "engine/gfx/Renderer.h"
 
 namespace engine {
-namespace {
 
-Frame wholePicture(std::string_view file) {
-  TextureRef texture = pictures().texture(file);
-  const Size size = texture->size();
-  return {std::move(texture), {0, 0, size.width, size.height}};
-}
-
-}  // namespace
-
-Sprite::Sprite(std::string_view file) : Sprite(wholePicture(file)) {}
+Sprite::Sprite(std::string_view file) : Sprite(pictures().whole(file)) {}
 
 Sprite::Sprite(std::string_view file, const Rect& rect)
     : Sprite(Frame{pictures().texture(file), rect}) {}

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-template <class Picture>
-MenuItem::MenuItem(Callback callback, Picture normal, Picture pressed)
+MenuItem::MenuItem(Frame normal, Frame pressed, Callback callback)
     : normal_(add<Sprite>({.anchor = anchors::bottomLeft}, std::move(normal))),
       pressed_(add<Sprite>({.anchor = anchors::bottomLeft}, std::move(pressed))),
       callback_(std::move(callback)) {
@@ -13,10 +12,7 @@ MenuItem::MenuItem(Callback callback, Picture normal, Picture pressed)
 }
 
 MenuItem::MenuItem(std::string_view normalFile, std::string_view pressedFile, Callback callback)
-    : MenuItem(std::move(callback), normalFile, pressedFile) {}
-
-MenuItem::MenuItem(Frame normal, Frame pressed, Callback callback)
-    : MenuItem(std::move(callback), std::move(normal), std::move(pressed)) {}
+    : MenuItem(pictures().whole(normalFile), pictures().whole(pressedFile), std::move(callback)) {}
 
 void MenuItem::setEnabled(bool enabled) {
   enabled_ = enabled;

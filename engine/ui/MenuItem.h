@@ -13,17 +13,11 @@ class MenuItem : public Node {
   MenuItem(std::string_view normalFile, std::string_view pressedFile, Callback callback);
   MenuItem(Frame normal, Frame pressed, Callback callback);
 
-  Sprite& normalSprite() { return normal_; }
-  Sprite& pressedSprite() { return pressed_; }
-
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
  private:
   friend class Menu;
-
-  template <class Picture>
-  MenuItem(Callback callback, Picture normal, Picture pressed);
 
   bool isUnder(Point onScreen) const;
   void setHeld(bool held);

@@ -20,9 +20,8 @@ Point onPixelGrid(Point point) {
 
 }  // namespace
 
-TrueTypeLabel::TrueTypeLabel(std::string_view text, std::string_view face, float fontSize,
-                             Alignment alignment)
-    : face_(fonts().face(face)), fontSize_(fontSize), alignment_(alignment) {
+TrueTypeLabel::TrueTypeLabel(std::string_view text, std::string_view face, float fontSize)
+    : face_(fonts().face(face)), fontSize_(fontSize) {
   setAnchor(anchors::centre);
   setText(text);
 }
@@ -40,7 +39,7 @@ void TrueTypeLabel::draw(Renderer& renderer, const Transform& toScreen) const {
   const float usedPixels = std::min(shownPixels, mostFontPixels);
   const int fontPixels = static_cast<int>(std::lround(usedPixels));
   if (fontPixels != raster_.fontPixels) {
-    raster_ = {fontPixels, face_.rasterise(text(), fontPixels, alignment_)};
+    raster_ = {fontPixels, face_.rasterise(text(), fontPixels)};
   }
   if (!raster_.letters) return;
 

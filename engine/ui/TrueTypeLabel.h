@@ -8,11 +8,11 @@ namespace engine {
 /// The face of the engine's own widgets.
 inline constexpr std::string_view standardFace = "arial";
 
-/// A text in a TrueType face, anchored at its centre and sharp at the window's real density.
+/// Centred lines in a TrueType face, anchored at their centre and sharp at the window's real
+/// density.
 class TrueTypeLabel : public Label {
  public:
-  TrueTypeLabel(std::string_view text, std::string_view face, float fontSize,
-                Alignment alignment = Alignment::centre);
+  TrueTypeLabel(std::string_view text, std::string_view face, float fontSize);
 
  protected:
   Size layOut() override;
@@ -27,7 +27,6 @@ class TrueTypeLabel : public Label {
 
   TrueTypeFace& face_;
   float fontSize_;
-  Alignment alignment_;
   mutable Raster raster_;
 };
 

@@ -13,7 +13,8 @@ class Actions : public SceneFixture {
 };
 
 TEST_F(Actions, ASequenceCarriesLeftOverTime) {
-  node_.run(sequence({repeat(delay(0.025f), 20), call(tell("half")), moveBy(1, {60, 0})}));
+  const Action manyShortDelays = sequence(std::vector(20, delay(0.025f)));
+  node_.run(sequence({manyShortDelays, call(tell("half")), moveBy(1, {60, 0})}));
   frames(29);
   EXPECT_EQ(told(), "");
   frames(1);

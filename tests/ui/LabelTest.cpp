@@ -105,19 +105,13 @@ TEST_F(LabelTest, TrueTypeTextsHaveTheMeasuresOfTheFace) {
   EXPECT_THAT(reported(), IsEmpty());
 }
 
-TEST_F(LabelTest, TrueTypeLinesAreCentredOrFlushLeft) {
+TEST_F(LabelTest, TrueTypeLinesAreCentred) {
   const Placement placement{.anchor = anchors::bottomLeft, .color = colors::red};
   floor_->add<TrueTypeLabel>(placement, "I\nIII", "arial", 100);
   draw();
   // An "I" is a stem in the middle of 28 pixels, and the upper line's spans y 136 to 205.
   EXPECT_EQ(pixel(42, 170), red);
   EXPECT_EQ(pixel(14, 170), black);
-
-  floor_->removeAllChildren();
-  floor_->add<TrueTypeLabel>(placement, "I\nIII", "arial", 100, Alignment::left);
-  draw();
-  EXPECT_EQ(pixel(42, 170), black);
-  EXPECT_EQ(pixel(14, 170), red);
 }
 
 TEST_F(LabelTest, TrueTypeTextStaysSharpWhenTheWindowGrows) {
