@@ -56,7 +56,7 @@ FieldLayer::Settings field(const AddedMode& mode, std::function<void(Point)> cut
       .judge = {.courseEnd = {{endLine(mode), courseEndClosingDelay}},
                 .scoresDistance = !isBunt(mode)},
       .hasEye = mode.hasEye,
-      .bursts = {.z = 143, .confettiFloor = -200, .wholeUnits = true},
+      .bursts = {.z = 143, .confettiFloor = -200, .debrisRemoved = 8, .wholeUnits = true},
       .course = mode.course,
       .scrollerStopFlag = scrollerStopFlagNew,
       .crashes = {.carScore = carScoreNew, .milestoneNotice = notice::achieveMent},

@@ -98,9 +98,11 @@ void Bursts::ballonPaticle(Point at) {
 
 void Bursts::carPaticleAction(Point at) {
   at.y -= settings_.debrisDrop;
-  for (const Path& path : debrisPaths) {
+  for (int piece = 0; const Path& path : debrisPaths) {
     const Flight flight = layOut(path, at, debrisFloor, debrisSeconds, settings_.wholeUnits);
-    debrisBatch_.addSprite({.at = flight.start, .scale = design::hd(), .tag = debrisTag})
-        .run(act::spawn({flight.curve, act::fadeOut(debrisFadeSeconds), lastCarParticleAction()}));
+    Sprite& scrap =
+        debrisBatch_.addSprite({.at = flight.start, .scale = design::hd(), .tag = debrisTag});
+    scrap.run(act::spawn({flight.curve, act::fadeOut(debrisFadeSeconds)}));
+    if (piece++ < settings_.debrisRemoved) scrap.run(lastCarParticleAction());
   }
 }

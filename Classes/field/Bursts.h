@@ -19,6 +19,8 @@ struct BurstSettings {
   float confettiFloor = 0;
   /// How far below the ball the debris starts, in layer units.
   float debrisDrop = 20;
+  /// How many of a crash's ten pieces are removed. The others stay in the layer, faded out.
+  int debrisRemoved = 10;
   /// Cuts the offsets of every path down to whole layer units.
   bool wholeUnits = false;
 };
