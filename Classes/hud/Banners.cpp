@@ -29,7 +29,7 @@ constexpr float gameOverHold = 1;
 
 }  // namespace
 
-Label& add(Node& parent, const Style& style, std::string_view text) {
+BitmapLabel& add(Node& parent, const Style& style, std::string_view text) {
   const Placement placement{
       .at = design::point(style.at), .anchor = style.anchor, .scale = design::hd() * style.size};
   return widgets::addText(parent, style.slot.with(placement), text);

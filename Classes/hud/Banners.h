@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/ui/Label.h"
+#include "engine/ui/BitmapLabel.h"
 #include "shell/Slot.h"
 
 /// The HUD's texts and the ways in which they move.
@@ -27,7 +27,7 @@ inline constexpr float gameOverDelay = 1.5f;
 inline constexpr float slidePause = 0.1f;
 
 /// Adds a text in the game's font.
-engine::Label& add(engine::Node& parent, const Style& style, std::string_view text);
+engine::BitmapLabel& add(engine::Node& parent, const Style& style, std::string_view text);
 
 /// Darkens the field behind the pause menu or the result screen.
 engine::Node& addDimmer(engine::Node& parent);

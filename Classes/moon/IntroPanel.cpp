@@ -54,8 +54,9 @@ std::string chainText(const IntroPanel::Settings& settings) {
 
 IntroPanel::IntroPanel(const Settings& settings) {
   widgets::addBackdrop(*this, backdropSlot.with({.color = backdropTint}));
-  banners::add(*this, medalStyle, medalText(settings));
-  banners::add(*this, chainStyle, chainText(settings));
+  // In a low window the lines close up, to stay on the screen and beside their stars.
+  banners::add(*this, medalStyle, medalText(settings)).setLineSpacing(design::yFactor());
+  banners::add(*this, chainStyle, chainText(settings)).setLineSpacing(design::yFactor());
   addPlayButton(settings.playCaption);
   addMedalStars();
 }

@@ -92,13 +92,14 @@ BitmapFont BitmapFont::placeholder(std::string_view name) {
   return ofCells(placeholderTexture(name), blot, substitute, substitute);
 }
 
-BitmapFont::Layout BitmapFont::layOut(std::string_view utf8) const {
+BitmapFont::Layout BitmapFont::layOut(std::string_view utf8, float lineSpacing) const {
   if (utf8.empty()) return {};
-  Layout layout{.size = {0, lineHeight_ * (std::ranges::count(utf8, '\n') + 1)}};
+  const float lineStep = lineHeight_ * lineSpacing;
+  Layout layout{.size = {0, lineHeight_ + lineStep * std::ranges::count(utf8, '\n')}};
   Point pen{0, layout.size.height};
   for (const Character& character : characters(utf8)) {
     if (character.code == '\n') {
-      pen = {0, pen.y - lineHeight_};
+      pen = {0, pen.y - lineStep};
     } else if (const Glyph* glyph = glyphOf(character.code)) {
       const Point corner{glyph->offset.x, -glyph->offset.y - glyph->source.height};
       layout.glyphs.push_back({glyph->source, pen + corner});

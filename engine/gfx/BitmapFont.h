@@ -33,7 +33,8 @@ class BitmapFont {
   const TextureRef& page() const { return page_; }
 
   /// Sets a text flush left. A character that the font lacks becomes its "?", if it has that.
-  Layout layOut(std::string_view utf8) const;
+  /// The lines follow each other at `lineSpacing` times their height.
+  Layout layOut(std::string_view utf8, float lineSpacing = 1) const;
 
  private:
   struct Glyph {

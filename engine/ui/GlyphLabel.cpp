@@ -7,10 +7,15 @@ namespace engine {
 GlyphLabel::GlyphLabel(std::string_view file, std::shared_ptr<const BitmapFont> font)
     : file_(file), font_(std::move(font)) {}
 
+void GlyphLabel::setLineSpacing(float share) {
+  lineSpacing_ = share;
+  setSize(layOut());
+}
+
 Content GlyphLabel::content() const { return {.picture = file_, .text = text()}; }
 
 Size GlyphLabel::layOut() {
-  BitmapFont::Layout layout = font_->layOut(text());
+  BitmapFont::Layout layout = font_->layOut(text(), lineSpacing_);
   glyphs_ = std::move(layout.glyphs);
   return layout.size;
 }

@@ -8,6 +8,9 @@ namespace engine {
 /// A label whose characters are cut from a picture.
 class GlyphLabel : public Label {
  public:
+  /// Sets the lines closer or wider apart, as a share of the font's own spacing.
+  void setLineSpacing(float share);
+
   Content content() const override;
 
  protected:
@@ -21,6 +24,7 @@ class GlyphLabel : public Label {
   std::string file_;
   std::shared_ptr<const BitmapFont> font_;
   std::vector<BitmapFont::PlacedGlyph> glyphs_;
+  float lineSpacing_ = 1;
 };
 
 }  // namespace engine
