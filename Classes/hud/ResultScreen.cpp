@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr banners::Style titleStyle{.at = {250, 280}, .slot = {10, 23}};
+constexpr Slot titleSlot{10, 23};
 constexpr float titlePulseStep = 0.2f;
 
 constexpr Point panelPlace{40, 35};
@@ -76,7 +76,8 @@ ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
                                   .onClosing = [this] { choicesMade(); },
                                   .onClosed = [this] { finish(Ending::levelsChosen); }})) {
   banners::addDimmer(*this);
-  banners::add(*this, titleStyle, settings.title).run(banners::pulse(titlePulseStep));
+  banners::add(*this, {.at = settings.titleAt, .slot = titleSlot}, settings.title)
+      .run(banners::pulse(titlePulseStep));
   for (const Line& line : settings.otherLines) addLine(line, otherLineSlot);
   commitCounterCopies();
   startRun();

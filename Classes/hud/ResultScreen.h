@@ -28,6 +28,7 @@ class ResultScreen : public engine::Node {
 
   struct Settings {
     std::string_view title = "-RESULT-";
+    engine::Point titleAt{250, 280};
     int score = 0;
     int bonusLevelUps = 0;
     Line scoreLine;

@@ -11,7 +11,9 @@ namespace {
 
 class NightSceneryTest : public StageTest {
  protected:
-  std::size_t nodeCount() { return findAll({"", [](const Node&) { return true; }}).size(); }
+  std::size_t nodeCount() {
+    return findAll({"", [](const Node&) { return true; }}).size();
+  }
 };
 
 TEST_F(NightSceneryTest, ABallFarBehindTheBatterOrBeyondTheLastPageGetsNoGround) {

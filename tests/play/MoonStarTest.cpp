@@ -103,10 +103,10 @@ TEST_P(MoonStarGameTest, NineBallsLeadToTheResultAndFromThereToARetryAndTheMenu)
 
   settleResult();
   EXPECT_EQ(timesPosted(notice::gameover), 1);
-  EXPECT_THAT(texts(), testing::IsSupersetOf(Names{fmt::format("SCORE: {}", points),
-                                                   fmt::format("STAR :{}", scoreMoonOneTime),
-                                                   variant.resultCaption + std::to_string(moons),
-                                                   "New HighScore!!"}));
+  EXPECT_THAT(texts(),
+              testing::IsSupersetOf(
+                  Names{fmt::format("SCORE: {}", points), fmt::format("STAR :{}", scoreMoonOneTime),
+                        variant.resultCaption + std::to_string(moons), "New HighScore!!"}));
   EXPECT_EQ(*variant.best, moons);
   EXPECT_EQ(AstarCounter, scoreMoonOneTime);
   EXPECT_EQ(lastValue(Kind::host, variant.leaderboard), Event::Value{points});
@@ -129,12 +129,11 @@ TEST_P(MoonStarGameTest, NineBallsLeadToTheResultAndFromThereToARetryAndTheMenu)
 
 INSTANTIATE_TEST_SUITE_P(
     BothModes, MoonStarGameTest,
-    testing::Values(Variant{mode::moonStar, "MOON: ", "moon hit num :",
-                            "updateTopMoonStar1ScoreLeaderboard", &moonHitTotalNumber,
-                            &moonStarHitNum, HighScoreTable::moonStar, 598, 12},
-                    Variant{mode::moonStar2, "MOON ON: ", "moon on num :",
-                            "updateTopMoonStar2ScoreLeaderboard", &moonOnTotalNum, &moonStar2HitNum,
-                            HighScoreTable::moonStar2, 599, 11}));
+    testing::Values(
+        Variant{mode::moonStar, "MOON: ", "moon hit num :", "updateTopMoonStar1ScoreLeaderboard",
+                &moonHitTotalNumber, &moonStarHitNum, HighScoreTable::moonStar, 598, 12},
+        Variant{mode::moonStar2, "MOON ON: ", "moon on num :", "updateTopMoonStar2ScoreLeaderboard",
+                &moonOnTotalNum, &moonStar2HitNum, HighScoreTable::moonStar2, 599, 11}));
 
 class MoonStarWideTest : public PlayTest {};
 
@@ -142,15 +141,16 @@ TEST_F(MoonStarWideTest, TheIntroPanelFitsALowWindow) {
   settings.width = 1280;
   settings.height = 720;
   startMode(mode::moonStar);
-  const Node* chain = find(
-      text("chain-reaction\n  moon off bonus\n\n  1 time = 1000\n  2 times = 2000\n"
-           "  3 times = 4000\n  4 times = 8000\n  5 times = 15000\n  6 times = 30000\n"
-           "  7 times = 45000\n  8 times = 70000\n  9 times = 100000\n  10 times = 200000\n"
-           "  11 times = 400000\n  12 times = 1 million"));
+  const Node* chain =
+      find(text("chain-reaction\n  moon off bonus\n\n  1 time = 1000\n  2 times = 2000\n"
+                "  3 times = 4000\n  4 times = 8000\n  5 times = 15000\n  6 times = 30000\n"
+                "  7 times = 45000\n  8 times = 70000\n  9 times = 100000\n  10 times = 200000\n"
+                "  11 times = 400000\n  12 times = 1 million"));
   ASSERT_TRUE(chain);
   EXPECT_GT(chain->boxOnScreen().y, 0);
-  EXPECT_TRUE(sees(text("star medal\n\n   = 3 moons\n\n   = 6 moons\n\n   = 12 moons\n\n"
-                        "   = 24 moons\n\n   = 48 moons")));
+  EXPECT_TRUE(
+      sees(text("star medal\n\n   = 3 moons\n\n   = 6 moons\n\n   = 12 moons\n\n"
+                "   = 24 moons\n\n   = 48 moons")));
 }
 
 TEST_F(MoonStarTest, AMissCostsOnlyTheBall) {
