@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/app/Runtime.h"
 #include "engine/core/HostBridge.h"
@@ -12,6 +13,7 @@
 #include "engine/gfx/OffscreenContext.h"
 #include "engine/ui/EditBox.h"
 #include "shell/FrameClock.h"
+#include "tools/harness/Timing.h"
 
 using namespace engine;
 
@@ -40,7 +42,7 @@ Harness::Harness(const HarnessSettings& settings, std::unique_ptr<Application> a
       .frameSize = {static_cast<float>(settings.width), static_cast<float>(settings.height)},
       .resourceFolder = settings.resources,
       .dataFolder = settings.data,
-      .sound = Audio::Output::none,
+      .sound = settings.sound ? Audio::Output::device : Audio::Output::none,
       .listener = [this](const Event& event) {
         events_.push_back({event, frame()});
       }});
@@ -51,7 +53,12 @@ Harness::~Harness() = default;
 
 void Harness::step() {
   clock_->tick();
-  runtime_->step();
+  const auto took = timeOf([this] { runtime_->step(); }) + std::exchange(timeOfTouches_, {});
+  if (watcher_) watcher_(took);
+}
+
+void Harness::watchFrames(std::function<void(std::chrono::nanoseconds)> watcher) {
+  watcher_ = std::move(watcher);
 }
 
 std::int64_t Harness::frame() const { return clock_->frames(); }
@@ -78,7 +85,9 @@ bool Harness::screenshot(const std::filesystem::path& file) {
   return image && image->savePng(file);
 }
 
-void Harness::touch(Touch::Phase phase, Point at) { director().touch(phase, /*finger=*/0, at); }
+void Harness::touch(Touch::Phase phase, Point at) {
+  timeOfTouches_ += timeOf([&] { director().touch(phase, /*finger=*/0, at); });
+}
 
 bool Harness::type(std::string_view text) {
   for (Node* node : nodes()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,7 @@ class Runtime;
 struct HarnessSettings {
   int width = 960;  ///< Of the frame, in pixels.
   int height = 640;
+  bool sound = false;  ///< Whether to decode the sounds and play them on the sound device.
   std::filesystem::path resources;
   std::filesystem::path data;
   std::int64_t clock = 0;  ///< The calendar time at launch, in seconds. It seeds the game.
@@ -42,6 +44,9 @@ class Harness {
   /// One frame of exactly 1/60 s, not drawn. In the background it is only counted.
   void step();
   std::int64_t frame() const;
+
+  /// Calls `watcher` after every frame with the real time that it and the touches before it took.
+  void watchFrames(std::function<void(std::chrono::nanoseconds)> watcher);
 
   /// Draws the scene as it stands, to completion. Returns the number of draw calls, or nothing on
   /// a machine that cannot draw.
@@ -75,6 +80,8 @@ class Harness {
   std::unique_ptr<AbsentHost> host_;
   std::unique_ptr<engine::OffscreenContext> context_;
   std::unique_ptr<engine::Runtime> runtime_;
+  std::function<void(std::chrono::nanoseconds)> watcher_;
+  std::chrono::nanoseconds timeOfTouches_{};
 };
 
 /// The name of a node's C++ class, without its namespace.
