@@ -27,7 +27,7 @@ void takeTextOnlyWhenWanted() {
 DesktopGame::DesktopGame(Window& window, const DesktopOptions& options,
                          std::unique_ptr<Application> application)
     : window_(window),
-      host_([this](DesktopHost::Answer answer) { runtime_.queueHostCall(std::move(answer)); }),
+      host_(options.meetingPlace),
       runtime_({.frameSize = window.sizeInPixels(),
                 .resourceFolder = options.resources,
                 .dataFolder = options.data}) {
@@ -46,8 +46,10 @@ bool DesktopGame::finished() const { return closed_ || director().ended(); }
 
 void DesktopGame::runFrame() {
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  host_.poll();
   if (runtime_.inBackground()) return;
 
+  host_.answer();
   for (const auto& [phase, finger, at] : touches_.takeFrame())
     runtime_.queueTouch(phase, finger, at);
   clock_.tick();
@@ -88,7 +90,7 @@ void DesktopGame::handleWindow(const SDL_Event& event) {
 void DesktopGame::handleKey(const SDL_Event& event) {
   switch (event.key.keysym.sym) {
     case SDLK_ESCAPE:
-      if (!event.key.repeat) director().backKey();
+      if (!event.key.repeat && !host_.cancelSearch()) director().backKey();
       break;
     case SDLK_BACKSPACE: director().dispatch([] { keyboard().backspace(); }); break;
     case SDLK_RETURN:

@@ -13,6 +13,16 @@ std::filesystem::path userDataFolder() {
   return path ? path.get() : "";
 }
 
+/// A game has one meeting place, so a second is refused.
+std::function<bool(std::string_view)> takeEndpoint(Endpoint::Role role,
+                                                   std::optional<Endpoint>& place) {
+  return [role, &place](std::string_view value) {
+    if (place) return false;
+    place = Endpoint::parse(role, value);
+    return place.has_value();
+  };
+}
+
 }  // namespace
 
 std::vector<Option> DesktopOptions::table() {
@@ -20,6 +30,10 @@ std::vector<Option> DesktopOptions::table() {
           switchOption("--fullscreen", "fill the screen", fullscreen),
           folderOption("--data", "where saves live (default: ~/.local/share/bramblewicks)", data),
           resourcesOption(resources),
+          {"--listen", "[ADDRESS:]PORT", "play online: wait there for an opponent",
+           takeEndpoint(Endpoint::Role::listen, meetingPlace)},
+          {"--join", "HOST:PORT", "play online: call an opponent who listens",
+           takeEndpoint(Endpoint::Role::join, meetingPlace)},
           switchOption("--help", "show this text", help),
           switchOption("--version", "show the version", version)};
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "desktop/Endpoint.h"
 
 /// What the player can choose on the command line.
 struct DesktopOptions {
@@ -12,6 +14,7 @@ struct DesktopOptions {
   bool fullscreen = false;
   std::filesystem::path data;       ///< Empty for the user's data folder.
   std::filesystem::path resources;  ///< Empty for those beside the program.
+  std::optional<Endpoint> meetingPlace;  ///< Nothing for a game that is not played online.
   bool help = false;
   bool version = false;
 

@@ -32,8 +32,7 @@ void Runtime::step() {
   if (inBackground_) return;
   const double now = Clock::current().elapsedSeconds();
   const auto seconds = static_cast<float>(now - std::exchange(lastFrameTime_, now));
-  drain(hostCalls_);
-  drain(touches_);
+  for (const auto& deliver : std::exchange(touches_, {})) deliver();
   director_.advance(seconds);
 }
 
@@ -44,15 +43,8 @@ int Runtime::draw() {
   return renderer_.endFrame();
 }
 
-void Runtime::queueHostCall(std::function<void()> call) { hostCalls_.push_back(std::move(call)); }
-
 void Runtime::queueTouch(Touch::Phase phase, int finger, Point at) {
   touches_.emplace_back([=, this] { director_.touch(phase, finger, at); });
-}
-
-/// What the calls queue in turn waits for the next frame.
-void Runtime::drain(Queue& queue) {
-  for (const auto& call : std::exchange(queue, {})) director_.dispatch(call);
 }
 
 void Runtime::enterBackground() {

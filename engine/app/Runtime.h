@@ -33,14 +33,13 @@ class Runtime {
 
   void launch(std::unique_ptr<Application> application);
 
-  /// One frame without drawing: queued host calls, queued touches, actions, updates and timers.
+  /// One frame without drawing: queued touches, actions, updates and timers.
   /// In the background it does nothing.
   void step();
   /// Draws the frame and returns the number of draw calls.
   int draw();
 
   /// For the start of the next frame. What must happen at once goes to the director instead.
-  void queueHostCall(std::function<void()> call);
   void queueTouch(Touch::Phase phase, int finger, Point at);
 
   void enterBackground();
@@ -50,9 +49,7 @@ class Runtime {
   Renderer& renderer() { return renderer_; }
 
  private:
-  using Queue = std::vector<std::function<void()>>;
 
-  void drain(Queue& queue);
 
   Journal journal_;
   Folders folders_;
@@ -68,8 +65,7 @@ class Runtime {
   Director director_;
   MessageBoxes messageBoxes_;
 
-  Queue hostCalls_;
-  Queue touches_;
+  std::vector<std::function<void()>> touches_;
   double lastFrameTime_;
   bool inBackground_ = false;
 };

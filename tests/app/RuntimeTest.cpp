@@ -48,17 +48,16 @@ class Frames : public testing::Test {
   std::optional<Runtime> runtime_;
 };
 
-TEST_F(Frames, QueuesWaitOutTheBackgroundAndNoTimeIsMadeUp) {
+TEST_F(Frames, TouchesWaitOutTheBackgroundAndNoTimeIsMadeUp) {
   Runtime& runtime = launch();
   runtime.queueTouch(Touch::Phase::began, 0, {1, 1});
-  runtime.queueHostCall([&] { story_ += "host "; });
   runtime.enterBackground();
   clock_.now += 100;
   runtime.step();
   runtime.enterForeground();
   clock_.now += 2;
   runtime.step();
-  EXPECT_EQ(story_, "away back host touch 2s ");
+  EXPECT_EQ(story_, "away back touch 2s ");
   EXPECT_FALSE(messageBoxes().showing());
 }
 

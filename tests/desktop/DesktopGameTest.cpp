@@ -9,6 +9,7 @@
 #include "engine/ui/EditBox.h"
 #include "shell/GameApp.h"
 #include "shell/HostRequests.h"
+#include "shell/Session.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -45,7 +46,6 @@ class Witness : public Layer {
 /// A window of 680 by 320: one pixel to the unit, between two black bars of 100.
 struct DesktopGameTest : testing::Test {
   void SetUp() override {
-    DesktopOptions options{.width = 680, .height = 320, .data = data.path()};
     options.useDefaultFolders();
     ASSERT_EQ(window.open(options), std::nullopt);
     game.emplace(window, options,
@@ -77,6 +77,7 @@ struct DesktopGameTest : testing::Test {
   Lines input;
   int updates = 0;
   TemporaryFolder data;
+  DesktopOptions options{.width = 680, .height = 320, .data = data.path()};
   Window window;
   std::optional<DesktopGame> game;
 };
@@ -169,6 +170,33 @@ TEST_F(DesktopGameTest, ARequestForAnOnlineServiceIsAnsweredInTheNextFrame) {
     EXPECT_TRUE(messageBoxes().showing());
     director().dispatch([] { messageBoxes().dismiss(); });
   }
+}
+
+TEST_F(DesktopGameTest, WithoutAMeetingPlaceSigningInFailsAndSaysHowToPlayOnline) {
+  googleSignInfo = true;
+  host().call(hostMethod::gameServicesSignIn);
+  frame();
+  EXPECT_FALSE(googleSignInfo);
+  EXPECT_TRUE(messageBoxes().showing());
+}
+
+/// It calls the discard port, where no game answers.
+struct OnlineDesktopGameTest : DesktopGameTest {
+  OnlineDesktopGameTest() { options.meetingPlace = {Endpoint::Role::join, "127.0.0.1", 9}; }
+};
+
+TEST_F(OnlineDesktopGameTest, IsSignedInFromTheStartAndEscapeCancelsASearchUnheard) {
+  EXPECT_TRUE(googleSignInfo);
+  const Subscription cancellations =
+      notifications().subscribe(notice::cancleMulti, [&] { input.push_back("cancelled"); });
+  host().call(hostMethod::quickMulti);
+  EXPECT_THAT(frame(), IsEmpty());
+
+  key(SDLK_ESCAPE);
+  EXPECT_THAT(frame(), ElementsAre("cancelled"));
+  EXPECT_FALSE(messageBoxes().showing());
+  key(SDLK_ESCAPE);
+  EXPECT_THAT(frame(), ElementsAre("back"));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
   const std::pair<std::vector<std::string>, const char*> cases[]{
       {{"--colour"}, "unknown option '--colour'"},
       {{"--size", "big"}, "'big' is not a valid WxH"},
+      {{"--join", "7777"}, "'7777' is not a valid HOST:PORT"},
+      {{"--listen", "7777", "--join", "here:7777"}, "for --join"},
       {{"--data", "/dev/null/saves"}, "data folder '/dev/null/saves'"},
       {{"--data", data.path(), "--resources", "/no/such"}, "resource folder '/no/such'"},
       {{"--data", data.path()}, "no display"},

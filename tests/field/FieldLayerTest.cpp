@@ -168,6 +168,18 @@ TEST_F(FieldLayerTest, NinjaDecoysFlyAtTheOtherHeightsFadeHalfWayAndGoAtTheHit) 
   EXPECT_EQ(faces().size(), 1);
 }
 
+// A very large bat can meet the ball before the column that unmasks the decoys.
+TEST_F(FieldLayerTest, ANinjaPitchHitEarlyHasNoDecoysToFade) {
+  Node& layer = stage().add<Node>({});
+  PlayWorld world(layer);
+  PitchedBall ball(layer, world, {});
+  ball.launch({37});
+  dispatch([&] { ball.dropDecoys(); });
+  ball.crossColumn(revealColumn);
+  ASSERT_EQ(faces().size(), 1);
+  EXPECT_EQ(faces()[0]->opacity(), 255);
+}
+
 TEST_F(FieldLayerTest, TheHitSoundsAndSparksGrowWithThePowerLevel) {
   struct Case {
     int level;

@@ -49,4 +49,14 @@ TEST(JavaHost, ANewSurfaceShowsTheSameGameAndCallsBeforeTheFirstAreHarmless) {
   EXPECT_EQ(result.output, "hideAdmobJNI\nlit\ndark\nlit\n");
 }
 
+TEST(JavaHost, CarriesAMatchsMessagesBothWays) {
+  const ProgramResult result =
+      playInJava({"surface", "menu", "startGame", "randomNumber -1", "begin 3", "barMove 12",
+                  "youHomerun", "youOut", "backGround", "noAnswer", "rematch 1", "rematch 0"});
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_THAT(result.output,
+              testing::MatchesRegex("(hideAdmobJNI\n)+multiRandom [0-9]+\nmultiStart [0-9]+\n"
+                                    "multiLeftRoom\n"));
+}
+
 }  // namespace

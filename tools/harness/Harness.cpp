@@ -31,13 +31,21 @@ class Harness::SimulatedClock : public FrameClock {
 };
 
 /// Answers no request. The journal has recorded it by then.
-class Harness::AbsentHost : public HostBridge {
-  void invoke(std::string_view, std::string_view, int) override {}
+class Harness::SilentHost : public HostBridge {
+ public:
+  explicit SilentHost(const HarnessSettings& settings) : onRequest_(settings.onRequest) {}
+
+ private:
+  void invoke(std::string_view method, std::string_view, int argument) override {
+    if (onRequest_) onRequest_(method, argument);
+  }
+
+  decltype(HarnessSettings::onRequest) onRequest_;
 };
 
 Harness::Harness(const HarnessSettings& settings, std::unique_ptr<Application> application)
-    : clock_(std::make_unique<SimulatedClock>(settings.clock)),
-      host_(std::make_unique<AbsentHost>()) {
+    : beforeFrame_(settings.beforeFrame), clock_(std::make_unique<SimulatedClock>(settings.clock)),
+      host_(std::make_unique<SilentHost>(settings)) {
   runtime_ = std::make_unique<Runtime>(RuntimeSettings{
       .frameSize = {static_cast<float>(settings.width), static_cast<float>(settings.height)},
       .resourceFolder = settings.resources,
@@ -52,6 +60,7 @@ Harness::Harness(const HarnessSettings& settings, std::unique_ptr<Application> a
 Harness::~Harness() = default;
 
 void Harness::step() {
+  if (beforeFrame_) beforeFrame_();
   clock_->tick();
   const auto took = timeOf([this] { runtime_->step(); }) + std::exchange(timeOfTouches_, {});
   if (watcher_) watcher_(took);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +27,10 @@ struct HarnessSettings {
   std::filesystem::path resources;
   std::filesystem::path data;
   std::int64_t clock = 0;  ///< The calendar time at launch, in seconds. It seeds the game.
+
+  // Both optional: for a test that brings a part of a real host along.
+  std::function<void(std::string_view method, int argument)> onRequest;
+  std::function<void()> beforeFrame;
 };
 
 /// An event, and how many frames had begun when it happened.
@@ -73,11 +78,12 @@ class Harness {
 
  private:
   class SimulatedClock;
-  class AbsentHost;
+  class SilentHost;
 
+  std::function<void()> beforeFrame_;
   std::vector<RecordedEvent> events_;
   std::unique_ptr<SimulatedClock> clock_;
-  std::unique_ptr<AbsentHost> host_;
+  std::unique_ptr<SilentHost> host_;
   std::unique_ptr<engine::OffscreenContext> context_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::function<void(std::chrono::nanoseconds)> watcher_;

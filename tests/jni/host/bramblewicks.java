@@ -21,6 +21,8 @@ public final class bramblewicks {
   static void setAlignJNI(boolean align) { System.out.println("setAlignJNI " + align); }
   static void inviteGameStart() { System.out.println("inviteGameStart"); }
   static void multiRandom(int number) { System.out.println("multiRandom " + number); }
+  static void multiStart(int table) { System.out.println("multiStart " + table); }
+  static void multiLeftRoom() { System.out.println("multiLeftRoom"); }
 
   static void showLeaderboards() {
     System.out.println("showLeaderboards");
@@ -32,6 +34,14 @@ public final class bramblewicks {
   native void startGame();
   native void cancleMulti();
   native void inviteStart();
+  native void randomNumber(int number);
+  native void begin(int table);
+  native void barMove(int step);
+  native void rematch(int answer);
+  native void backGround();
+  native void noAnswer();
+  native void youHomerun();
+  native void youOut();
 
   // From Surface.cpp.
   private static native boolean makeSurface(int width, int height);
@@ -59,7 +69,15 @@ public final class bramblewicks {
       case "back" -> GameRenderer.backKey();
       case "pause" -> GameRenderer.pause();
       case "resume" -> GameRenderer.resume();
-      default -> getClass().getDeclaredMethod(step[0]).invoke(this);
+      default -> callEntryPoint(step);
+    }
+  }
+
+  private void callEntryPoint(String[] step) throws ReflectiveOperationException {
+    if (step.length == 1) {
+      getClass().getDeclaredMethod(step[0]).invoke(this);
+    } else {
+      getClass().getDeclaredMethod(step[0], int.class).invoke(this, Integer.parseInt(step[1]));
     }
   }
 
