@@ -12,8 +12,8 @@ struct DesktopOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  std::filesystem::path data;       ///< Empty for the user's data folder.
-  std::filesystem::path resources;  ///< Empty for those beside the program.
+  std::filesystem::path data;            ///< Empty for the user's data folder.
+  std::filesystem::path resources;       ///< Empty for those beside the program.
   std::optional<Endpoint> meetingPlace;  ///< Nothing for a game that is not played online.
   bool help = false;
   bool version = false;

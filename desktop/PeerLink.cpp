@@ -15,7 +15,8 @@ constexpr std::size_t channels = 1;
 /// However much comes in, a poll ends.
 constexpr int eventsPerPoll = 256;
 
-/// Far beyond `silenceLimit`, so that it is our clock that gives a partner up and not the library's.
+/// Far beyond `silenceLimit`, so that it is our clock that gives a partner up and not the
+/// library's.
 constexpr enet_uint32 libraryTimeoutMilliseconds = 120'000;
 
 constexpr LinkMessage greeting{Kind::greeting, LinkMessage::protocolVersion};

@@ -49,8 +49,6 @@ class Runtime {
   Renderer& renderer() { return renderer_; }
 
  private:
-
-
   Journal journal_;
   Folders folders_;
   KeyValueStore store_;

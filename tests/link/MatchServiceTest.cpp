@@ -19,10 +19,11 @@ using Bytes = std::vector<std::uint8_t>;
 /// A service whose game only writes down what it hears. Its clock moves only by hand.
 struct Player {
   explicit Player(const Endpoint& endpoint)
-      : service(endpoint,
-                {.call = [this](std::string_view entryPoint, int number) { hear(entryPoint, number); },
-                 .explain = [this](const std::string& reason) { heard.push_back(reason); }},
-                [this] { return now; }) {}
+      : service(
+            endpoint,
+            {.call = [this](std::string_view entryPoint, int number) { hear(entryPoint, number); },
+             .explain = [this](const std::string& reason) { heard.push_back(reason); }},
+            [this] { return now; }) {}
 
   void hear(std::string_view entryPoint, int number) {
     heard.push_back(fmt::format("{} {}", entryPoint, number));

@@ -6,7 +6,8 @@ using enum LinkMessage::Kind;
 
 namespace {
 
-void expectAdmitted(MessageFilter& filter, std::vector<LinkMessage> messages, bool admitted = true) {
+void expectAdmitted(MessageFilter& filter, std::vector<LinkMessage> messages,
+                    bool admitted = true) {
   for (const LinkMessage message : messages) {
     EXPECT_EQ(filter.admit(message), admitted)
         << "kind " << static_cast<int>(message.kind) << " with " << message.value;

@@ -44,7 +44,8 @@ class Harness::SilentHost : public HostBridge {
 };
 
 Harness::Harness(const HarnessSettings& settings, std::unique_ptr<Application> application)
-    : beforeFrame_(settings.beforeFrame), clock_(std::make_unique<SimulatedClock>(settings.clock)),
+    : beforeFrame_(settings.beforeFrame),
+      clock_(std::make_unique<SimulatedClock>(settings.clock)),
       host_(std::make_unique<SilentHost>(settings)) {
   runtime_ = std::make_unique<Runtime>(RuntimeSettings{
       .frameSize = {static_cast<float>(settings.width), static_cast<float>(settings.height)},
