@@ -1,7 +1,5 @@
 #include "moon/Woods.h"
 
-#include <span>
-
 #include "field/GroundPager.h"
 #include "shell/Design.h"
 
@@ -27,14 +25,11 @@ Placement standingAt(Point units) {
   return {.at = design::point(units), .anchor = anchors::bottomLeft, .scale = design::hd()};
 }
 
-/// A row of tiles in which the pictures take turns.
-void addHomeRow(Node& layer, Slot slot, std::span<const std::string_view> tiles, float y) {
-  const float width = design::screenWidth / static_cast<float>(tiles.size());
-  std::size_t turn = 0;
-  for (float x = homeFrom; x <= design::screenWidth; x += width) {
-    const auto& tile =
-        layer.add<Sprite>(slot.with(standingAt({x, y})), tiles[turn++ % tiles.size()]);
-    tile.frame().texture->useNearestSampling();
+/// Repeats a picture once a page, from `indent` into the page on.
+void addHomeRow(Node& layer, Slot slot, std::string_view picture, float indent, float y) {
+  pictures().texture(picture)->useNearestSampling();
+  for (float x = homeFrom + indent; x <= design::screenWidth; x += design::screenWidth) {
+    layer.add<Sprite>(slot.with(standingAt({x, y})), picture);
   }
 }
 
@@ -46,8 +41,9 @@ void addWoods(Node& layer, GroundPager& pager, const Woods& woods) {
   SpriteBatch* tree2Batch = rightTrees == leftTrees
                                 ? treeBatch
                                 : &layer.add<SpriteBatch>(tree2BatchSlot.with(), rightTrees);
-  addHomeRow(layer, homeTreeSlot, woods.trees, treeBase);
-  addHomeRow(layer, homeGroundSlot, {&woods.ground, 1}, 0);
+  addHomeRow(layer, homeTreeSlot, leftTrees, 0, treeBase);
+  addHomeRow(layer, homeTreeSlot, rightTrees, treeWidth, treeBase);
+  addHomeRow(layer, homeGroundSlot, woods.ground, 0, 0);
   if (woods.hasTower) {
     layer.add<Sprite>(towerSlot.with(standingAt(towerPlace)), pictures().frame("nt-tower-hd.png"));
   }
