@@ -25,6 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr Slot outIconsSlot{57};
+constexpr Slot achievementsButtonSlot{58, 58};
 constexpr Slot achievementsSlot{59, 59};
 constexpr int goldPanelZ = 60;
 constexpr Slot alertSlot{61, 61};
@@ -109,7 +110,7 @@ void newGameLayer::goResult() {
   reportToLeaderboard(mode_.leaderboard, scoreNew);
   unlockNextMode();
   add<SoloResultScreen>(
-      hudSlot::resultScreen.with(),
+      hudSlot::overlay.with(),
       ResultScreen::Settings{.score = scoreNew,
                              .bonusLevelUps = milestones_.bonusLevelUps(),
                              .scoreLine = ResultScreen::scoreLine(scoreNew),
@@ -118,7 +119,8 @@ void newGameLayer::goResult() {
       SoloResultScreen::Finish{.table = mode_.table,
                                .onRetry = [this] { retryForInit(); },
                                .onMainMenu = [this] { leave(); },
-                               .achievements = achievementsSlot},
+                               .achievements = achievementsSlot,
+                               .achievementsButton = achievementsButtonSlot},
       fireworks_);
 }
 

@@ -171,7 +171,7 @@ void GameLayer::goResult() {
   const OpenedModes opened = commitBestStep();
 
   add<SoloResultScreen>(
-      hudSlot::resultScreen.with(),
+      hudSlot::overlay.with(),
       ResultScreen::Settings{.score = score,
                              .bonusLevelUps = milestones_.bonusLevelUps(),
                              .scoreLine = ResultScreen::scoreLine(score),

@@ -35,9 +35,9 @@ BitmapLabel& add(Node& parent, const Style& style, std::string_view text) {
   return widgets::addText(parent, style.slot.with(placement), text);
 }
 
-Node& addDimmer(Node& parent) {
-  return parent.add<ColorLayer>(dimmerSlot.with({.anchor = anchors::bottomLeft}), colors::black,
-                                dimming);
+Node& addDimmer(Node& parent, int slotShift) {
+  return parent.add<ColorLayer>(dimmerSlot.shifted(slotShift).with({.anchor = anchors::bottomLeft}),
+                                colors::black, dimming);
 }
 
 Action pulse(float stepSeconds, Scale wide) {

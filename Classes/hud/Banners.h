@@ -15,6 +15,8 @@ struct Style {
   engine::Point anchor = engine::anchors::centre;
   float size = 1;  ///< Times the scale of the "-hd" pictures.
   Slot slot;
+
+  Style shifted(int slotShift) const { return {at, anchor, size, slot.shifted(slotShift)}; }
 };
 
 /// Where the announcements of a game appear.
@@ -30,7 +32,7 @@ inline constexpr float slidePause = 0.1f;
 engine::BitmapLabel& add(engine::Node& parent, const Style& style, std::string_view text);
 
 /// Darkens the field behind the pause menu or the result screen.
-engine::Node& addDimmer(engine::Node& parent);
+engine::Node& addDimmer(engine::Node& parent, int slotShift);
 
 /// Stretches a node across and back, then upwards and back.
 engine::Action pulse(float stepSeconds = 0.1f, engine::Scale wide = {2, 1});

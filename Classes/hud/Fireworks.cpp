@@ -17,8 +17,10 @@ constexpr std::string_view kinds[] = {
 
 constexpr int burstsPerShow = 6;
 constexpr float burstInterval = 0.2f;
-constexpr float burstSeconds = 1;
+
 constexpr Rect sky{100, 150, 280, 130};
+
+Action removeCongraturation() { return act::removeAfter(1); }
 
 float randomWholeBelow(float limit) {
   return static_cast<float>(randomBelow(static_cast<int>(limit)));
@@ -37,7 +39,7 @@ void Fireworks::burst() {
   const float x = randomWholeBelow(design::x(sky.width)) + design::x(sky.x);
   const float y = randomWholeBelow(design::y(sky.height)) + design::y(sky.y);
   add<ParticleSystem>({.at = {x, y}, .z = z() + kind, .tag = z() + kind}, kinds[kind])
-      .run(act::sequence({act::delay(burstSeconds), act::remove()}));
+      .run(removeCongraturation());
 
   if (++fireworksBursts_ == burstsPerShow) stop();
 }

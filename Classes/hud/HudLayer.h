@@ -11,7 +11,8 @@ inline constexpr Slot farBackground{0, 0};
 inline constexpr Slot nearBackground{1, 1};
 inline constexpr Slot gameView{2, 2};
 inline constexpr Slot labels{7};
-inline constexpr Slot resultScreen{10};
+/// The pause menu or the result screen.
+inline constexpr Slot overlay{10};
 inline constexpr Slot fireworks{48};
 inline constexpr Slot milestones{56};
 }  // namespace hudSlot

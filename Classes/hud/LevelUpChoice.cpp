@@ -30,23 +30,29 @@ struct Level {
   bool full() const { return *value >= maxLevel; }
 };
 
-// clang-format off
-constexpr Level levels[] = {
-    {&currentPowerLevel, "Power Up", "Power Level Full Up", "power level 99 limit",
-     130, 0.7f, 0.4f, {220, 145}},
-    {&currentContactLevel, "Contact Up", "Contact Level Full Up", "contact level 99 limit",
-     83, 0.65f, 0.35f, {100, 158}},
-    {&currentEyeLevel, "Eye Up", "Eye Level Full Up", "eye level 99 limit",
-     35, 0.7f, 0.4f, {195, 60}},
-};
-// clang-format on
+constexpr Level powerLevelUp{
+    &currentPowerLevel, "Power Up", "Power Level Full Up", "power level 99 limit", 130, 0.7f, 0.4f,
+    {220, 145}};
+constexpr Level contactLevelUp{&currentContactLevel,
+                               "Contact Up",
+                               "Contact Level Full Up",
+                               "contact level 99 limit",
+                               83,
+                               0.65f,
+                               0.35f,
+                               {100, 158}};
+constexpr Level eyeLevelUp{
+    &currentEyeLevel, "Eye Up", "Eye Level Full Up", "eye level 99 limit", 35, 0.7f, 0.4f,
+    {195, 60}};
+constexpr Level levels[] = {powerLevelUp, contactLevelUp, eyeLevelUp};
 
 constexpr float justFilledCaptionSize = 0.4f;
-constexpr float sparkleSeconds = 0.7f;
 
 constexpr banners::Style questionStyle{.at = {660, 190}, .size = 0.55f, .slot = {10, 25}};
 constexpr Slot menuSlot{11, 26};
 constexpr int captionZ = 11;
+
+Action levelParticleRemove() { return act::removeAfter(0.7f); }
 
 bool everyLevelIsFull() { return std::ranges::all_of(levels, &Level::full); }
 
@@ -57,13 +63,16 @@ void announceUnlock(std::string_view text) { messageBoxes().show(text, "Unlock")
 LevelUpChoice::LevelUpChoice(BatterPanel& panel, Settings settings)
     : panel_(panel),
       settings_(std::move(settings)),
-      question_(banners::add(*this, questionStyle, "What kind of level\nwill you upgrade?")),
+      question_(banners::add(*this, questionStyle.shifted(settings_.slotShift),
+                             "What kind of level\nwill you upgrade?")),
       allLevelsFull_(everyLevelIsFull()) {
-  Menu& menu = add<Menu>(menuSlot.with({.at = design::point(columnPlace)}));
+  Menu& menu =
+      add<Menu>(menuSlot.shifted(settings_.slotShift).with({.at = design::point(columnPlace)}));
   for (int index = 0; const Level& level : levels) {
-    const banners::Style style{.at = {columnPlace.x, level.captionY},
-                               .size = level.captionSize,
-                               .slot = {captionZ, settings_.slots.firstCaptionTag + index}};
+    const banners::Style style{
+        .at = {columnPlace.x, level.captionY},
+        .size = level.captionSize,
+        .slot = {captionZ + settings_.slotShift, settings_.slots.firstCaptionTag + index}};
     buttons_[index].item = &widgets::addWideButton(
         menu, [this, index] { levelUp(index); }, index);
     buttons_[index].caption = &banners::add(*this, style, level.caption);
@@ -78,7 +87,7 @@ void LevelUpChoice::grant(int fullBars) {
   if (fullBars == 0) askForBonus();
 }
 
-void LevelUpChoice::open() {
+void LevelUpChoice::levelMenuMove() {
   question_.run(banners::slideIn());
   slideButtons(banners::slideIn());
 }
@@ -105,14 +114,11 @@ void LevelUpChoice::raise(std::size_t index) {
   panel_.showLevels();
   add<ParticleSystem>(settings_.slots.sparkle.with({.at = design::point(level.sparkle)}),
                       "levelUpParticle-hd.plist")
-      .run(act::sequence({act::delay(sparkleSeconds), act::remove()}));
+      .run(levelParticleRemove());
 
   --levelUpCredits_;
   if (levelUpCredits_ > 0 && levelUpCredits_ == settings_.bonusLevelUps) {
-    question_.run(banners::slideOutThen([this] {
-      askForBonus();
-      question_.run(banners::slideIn());
-    }));
+    question_.run(banners::slideOutThen([this] { levelSelectLeftMove(); }));
   }
 
   for (const PowerUnlock& unlock : settings_.powerUnlocks) {
@@ -133,6 +139,11 @@ void LevelUpChoice::markFull(std::size_t index, float captionSize) {
 
 void LevelUpChoice::askForBonus() {
   question_.setText(fmt::format("achievement bonus \n{} level up", settings_.bonusLevelUps));
+}
+
+void LevelUpChoice::levelSelectLeftMove() {
+  askForBonus();
+  question_.run(banners::slideIn());
 }
 
 void LevelUpChoice::close() {

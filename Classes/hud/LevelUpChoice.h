@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/scene/Group.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "shell/ModeLocks.h"
@@ -28,7 +29,7 @@ void announceUnlock(std::string_view text);
 
 /// The three buttons on which the player spends level-ups on power, contact and eye. They wait
 /// beyond the right edge, slide in when opened and out again after the last choice.
-class LevelUpChoice : public engine::Node {
+class LevelUpChoice : public engine::Group {
  public:
   /// Where the buttons stand while they wait, in design units. Other buttons line up with them.
   static constexpr engine::Point columnPlace{660, 85};
@@ -44,6 +45,7 @@ class LevelUpChoice : public engine::Node {
     int bonusLevelUps = 0;
     std::span<const PowerUnlock> powerUnlocks;
     Slots slots;
+    int slotShift = 0;
     /// When the buttons begin to slide out, and when they have gone.
     std::function<void()> onClosing;
     std::function<void()> onClosed;
@@ -57,7 +59,8 @@ class LevelUpChoice : public engine::Node {
 
   /// Sets the choices to one for each full bar and the bonus ones.
   void grant(int fullBars);
-  void open();
+  /// Slides the question and the buttons in.
+  void levelMenuMove();
 
  private:
   struct Button {
@@ -69,6 +72,7 @@ class LevelUpChoice : public engine::Node {
   void raise(std::size_t index);
   void markFull(std::size_t index, float captionSize);
   void askForBonus();
+  void levelSelectLeftMove();
   void close();
   void slideButtons(const engine::Action& slide);
 

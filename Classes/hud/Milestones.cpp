@@ -38,14 +38,18 @@ constexpr float riseHeight = 40;
 constexpr float riseSeconds = 0.8f;
 constexpr float holdSeconds = 2.5f;
 
+Action achievementBack(Point rise) {
+  return act::sequence({act::moveBy(riseSeconds, -rise), act::remove()});
+}
+
 void congratulate(Node& parent, const AchievementTier& tier) {
   const Congratulation& line =
       *std::ranges::find(congratulations, tier.group, &Congratulation::group);
   const Point rise = design::point(0, riseHeight);
   banners::add(parent, {.at = belowTheEdge, .size = line.size, .slot = {parent.z(), parent.z()}},
                fmt::format(fmt::runtime(line.text), tier.threshold, tier.tier))
-      .run(act::sequence({act::moveBy(riseSeconds, rise), act::delay(holdSeconds),
-                          act::moveBy(riseSeconds, -rise), act::remove()}));
+      .run(act::sequence(
+          {act::moveBy(riseSeconds, rise), act::delay(holdSeconds), achievementBack(rise)}));
 }
 
 }  // namespace

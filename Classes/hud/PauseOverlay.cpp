@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Group.h"
 #include "hud/Banners.h"
 #include "hud/GameNotices.h"
+#include "hud/HudLayer.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
 #include "shell/HostRequests.h"
@@ -24,7 +26,6 @@ constexpr float menuGap = 7;
 
 constexpr Slot emblemSlot{11, 12};
 constexpr Slot menuSlot{11, 11};
-constexpr Slot optionsSlot{13, 13};
 
 struct Caption {
   std::string_view text;
@@ -78,8 +79,7 @@ void PauseOverlay::goOption() {
   gameApp().d1();
   optionMenuFlag = false;
   menu_->setVisible(false);
-  Node& parent = settings_.options ? hud_ : *overlay_;
-  options_ = parent.adopt(settings_.options.value_or(optionsSlot).with(), OptionScene::scene());
+  options_ = overlay_->adopt(settings_.options.with(), OptionScene::scene());
 }
 
 void PauseOverlay::removeOption() {
@@ -93,6 +93,10 @@ void PauseOverlay::goExit(const Exit& exit) {
   if (!exit.asksFirst) return takeExit(exit);
 
   menu_->setEnabled(false);
+  makeAndShowAlertViewController(exit);
+}
+
+void PauseOverlay::makeAndShowAlertViewController(const Exit& exit) {
   alert_ = hud_.add<YesNoDialog>(settings_.alert.with(),
                                  YesNoDialog::Settings{.title = "IMPORTANT",
                                                        .message = warning,
@@ -113,19 +117,22 @@ void PauseOverlay::popupNo() {
 
 void PauseOverlay::open() {
   showButton(false);
-  overlay_ = hud_.add<Node>(settings_.overlay.with());
-  banners::addDimmer(*overlay_).add<Sprite>(
-      emblemSlot.with({.at = design::point(emblemPlace), .scale = design::hd()}), "pauseon.png");
+  const int shift = settings_.slotShift;
+  overlay_ = hud_.add<Group>(hudSlot::overlay.shifted(shift).with());
+  banners::addDimmer(*overlay_, shift)
+      .add<Sprite>(
+          emblemSlot.shifted(shift).with({.at = design::point(emblemPlace), .scale = design::hd()}),
+          "pauseon.png");
 
-  menu_ = overlay_->add<Menu>(menuSlot.with({.at = design::point(menuPlace)}));
+  menu_ = overlay_->add<Menu>(menuSlot.shifted(shift).with({.at = design::point(menuPlace)}));
   widgets::addWideButton(*menu_, [this] { goResume(); });
-  widgets::addWideButton(*menu_, [this] { goExit(settings_.retry); });
-  widgets::addWideButton(*menu_, [this] { goExit(settings_.mainMenu); });
+  widgets::addWideButton(*menu_, [this] { goRetry(); });
+  widgets::addWideButton(*menu_, [this] { goMainMenu(); });
   widgets::addWideButton(*menu_, [this] { goOption(); });
   menu_->alignInColumn(design::y(menuGap));
 
   for (const auto& [text, at, slot] : captions) {
-    banners::add(*overlay_, {.at = at, .size = captionSize, .slot = slot}, text);
+    banners::add(*overlay_, {.at = at, .size = captionSize, .slot = slot.shifted(shift)}, text);
   }
 }
 

@@ -32,10 +32,11 @@ class PauseOverlay {
     std::function<void()> onPause;
     std::function<void()> onResume;
     Slot button{9, 9};
-    Slot overlay{10};
+
     Slot alert{60, 60};
-    /// A place for the options screen outside the overlay, in a HUD that draws above that.
-    std::optional<Slot> options;
+    Slot options{13, 13};
+    /// Raises the slots of the dimmer and the menu, in a HUD that has more beneath them.
+    int slotShift = 0;
   };
 
   PauseOverlay(engine::Node& hud, engine::Layer& gameView, Settings settings);
@@ -49,7 +50,10 @@ class PauseOverlay {
   void goResume();
   void goOption();
   void removeOption();
+  void goRetry() { goExit(settings_.retry); }
+  void goMainMenu() { goExit(settings_.mainMenu); }
   void goExit(const Exit& exit);
+  void makeAndShowAlertViewController(const Exit& exit);
   void popupOk(const Exit& exit);
   void popupNo();
 

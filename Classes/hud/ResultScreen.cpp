@@ -22,23 +22,25 @@ constexpr float titlePulseStep = 0.2f;
 constexpr Point panelPlace{40, 35};
 constexpr Slot panelSlot{11, 20};
 
-constexpr Slot linesSlot{11};
+// The groups come after the dimmer, so that their texts of the same z lie on top of it.
+constexpr Slot groupSlot{11};
 constexpr float lineSize = 0.5f;
 constexpr Slot otherLineSlot{10, 15};
 constexpr Slot scoreLineSlot{10, 16};
 constexpr Slot expLineSlot{10, 17};
 
-constexpr Slot choiceSlot{11};
 constexpr Slot expFullSlot{24, 24};
 constexpr float expFullHold = 0.6f;
 
 BatterPanel::Layout panelLayout(const ResultScreen::Settings& settings) {
+  const int shift = settings.slotShift;
+  const int z = panelSlot.z + shift;
   return {
-      .expCaption = {11, 21},
-      .maxNumber = {11, settings.expMaxLabelTag},
-      .maxCaption = {11, settings.expMaxIconTag},
-      .bar = {11, 22},
-      .levelNumbers = {{{0, 27}, {0, 28}, {0, 29}}},
+      .expCaption = {z, 21 + shift},
+      .maxNumber = {z, settings.expMaxLabelTag},
+      .maxCaption = {z, settings.expMaxIconTag},
+      .bar = {z, 22 + shift},
+      .levelNumbers = {{{0, 27 + shift}, {0, 28 + shift}, {0, 29 + shift}}},
   };
 }
 
@@ -61,22 +63,26 @@ ResultScreen::Line ResultScreen::maxLine(float maxDistance, Point at) {
 ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
     : fireworks_(fireworks),
       tickSeconds_(settings.tickSeconds),
+      slotShift_(settings.slotShift),
       resultPanel_(add<BatterPanel>(
-          panelSlot.with({.at = design::point(panelPlace), .scale = design::hdByHeight()}),
+          panelSlot.shifted(slotShift_)
+              .with({.at = design::point(panelPlace), .scale = design::hdByHeight()}),
           panelLayout(settings))),
       meter_(settings.score, settings.bonusLevelUps > 0, settings.runEnd),
-      lines_(add<Node>(linesSlot.with())),
+      lines_(add<Group>(groupSlot.shifted(slotShift_).with())),
       scoreLabel_(addLine(settings.scoreLine, scoreLineSlot)),
       expLabel_(addLine({.at = settings.expAt}, expLineSlot)),
       choice_(add<LevelUpChoice>(
-          choiceSlot.with(), resultPanel_,
+          groupSlot.shifted(slotShift_).with(), resultPanel_,
           LevelUpChoice::Settings{.bonusLevelUps = settings.bonusLevelUps,
                                   .powerUnlocks = settings.powerUnlocks,
                                   .slots = settings.choiceSlots,
+                                  .slotShift = slotShift_,
                                   .onClosing = [this] { choicesMade(); },
                                   .onClosed = [this] { finish(Ending::levelsChosen); }})) {
-  banners::addDimmer(*this);
-  banners::add(*this, {.at = settings.titleAt, .slot = titleSlot}, settings.title)
+  banners::addDimmer(*this, slotShift_);
+  banners::add(*this, {.at = settings.titleAt, .slot = titleSlot.shifted(slotShift_)},
+               settings.title)
       .run(banners::pulse(titlePulseStep));
   for (const Line& line : settings.otherLines) addLine(line, otherLineSlot);
   commitCounterCopies();
@@ -95,6 +101,8 @@ void ResultScreen::slideLinesOut(std::function<void()> then) {
 }
 
 Label& ResultScreen::addLine(const Line& line, Slot slot) {
+  slot = slot.shifted(slotShift_);
+  if (line.tag) slot.tag = line.tag;
   return banners::add(
       lines_, {.at = line.at, .anchor = anchors::bottomLeft, .size = lineSize, .slot = slot},
       line.text);
@@ -109,8 +117,8 @@ void ResultScreen::stepExp() {
   resultPanel_.showFill(meter_.fill());
   if (tick.filledBar) {
     run_.cancel();
-    expFullBanner_ =
-        banners::announce(*this, expFullSlot, "EXP FULL!", expFullHold, [this] { goLevelUp(); });
+    expFullBanner_ = banners::announce(*this, expFullSlot.shifted(slotShift_), "EXP FULL!",
+                                       expFullHold, [this] { goLevelUp(); });
     fireworks_.congratulationAniShot();
   }
   if (meter_.pendingExp() >= 0) showPendingExp();
@@ -147,5 +155,5 @@ void ResultScreen::goLevelUp() {
 
 void ResultScreen::levelMenuChange() {
   if (choice_.allLevelsFull()) return finish(Ending::allLevelsFull);
-  slideLinesOut([this] { choice_.open(); });
+  slideLinesOut([this] { choice_.levelMenuMove(); });
 }

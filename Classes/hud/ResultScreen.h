@@ -18,12 +18,13 @@ void reportToLeaderboard(std::string_view leaderboardMethod, int score);
 /// What follows "GAME OVER" in every mode: the batter's panel and the game's figures over a dimmed
 /// field. It commits the game's achievement counts, runs the experience into the bar and lets the
 /// player spend the level-ups. What comes after that is for a derived class to say.
-class ResultScreen : public engine::Node {
+class ResultScreen : public engine::Group {
  public:
   /// One figure, to the right of the panel.
   struct Line {
     std::string text;
-    engine::Point at;  ///< Its lower left corner, in design units.
+    engine::Point at;        ///< Its lower left corner, in design units.
+    std::optional<int> tag;  ///< In place of the usual one.
   };
 
   struct Settings {
@@ -38,6 +39,9 @@ class ResultScreen : public engine::Node {
     float tickSeconds = 0.001f;
     ExpMeter::End runEnd = ExpMeter::End::oneTickPastZero;
     std::span<const PowerUnlock> powerUnlocks = moonStarUnlocks;
+    /// Raises the screen's slots, in a HUD that has more beneath them. Those that a mode can choose
+    /// one by one are taken as they are.
+    int slotShift = 0;
     LevelUpChoice::Slots choiceSlots;
     int expMaxLabelTag = 53;
     int expMaxIconTag = 52;
@@ -71,6 +75,7 @@ class ResultScreen : public engine::Node {
 
   engine::Node& scoreLabel() { return scoreLabel_; }
   Fireworks& fireworks() { return fireworks_; }
+  int slotShift() const { return slotShift_; }
 
  private:
   engine::Label& addLine(const Line& line, Slot slot);
@@ -83,6 +88,7 @@ class ResultScreen : public engine::Node {
 
   Fireworks& fireworks_;
   float tickSeconds_;
+  int slotShift_;
   /// Before the meter, so that it shows the experience held before this game.
   BatterPanel& resultPanel_;
   ExpMeter meter_;

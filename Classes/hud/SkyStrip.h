@@ -25,16 +25,17 @@ class SkyStrip : public PagedBackground {
 
   const Sky& sky() const { return sky_; }
 
-  /// Changes the whole strip at once.
+  /// Lays the strip around the plate anew. The pages built so far lose theirs.
   void setSky(const Sky& sky);
 
  protected:
   void buildPage(PageWalk::Page page) override;
 
  private:
-  engine::Node& addTile(float x, int tag);
+  engine::Node& addTile(engine::Node& parent, float x, int tag);
 
   Sky sky_;
-  int stripTileCount_;  ///< On each page.
-  engine::Node& tiles_;
+  int stripTileCount_;           ///< On each page.
+  engine::Handle<> stripBatch_;  ///< Holds the tiles of the pages.
+  std::vector<engine::Handle<>> baseTiles_;
 };

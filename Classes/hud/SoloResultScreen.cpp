@@ -20,11 +20,9 @@ constexpr Slot menuSlot{11, 18};
 constexpr banners::Style retryStyle{.at = {660, 130}, .size = 0.7f, .slot = {12, 35}};
 constexpr banners::Style mainMenuStyle{.at = {665, 35}, .size = 0.7f, .slot = {12, 36}};
 
-constexpr Slot highScoreSlot{42, 42};
 constexpr float highScoreSize = 0.4f;
 
 constexpr Point achievementsButtonPlace{45, 280};
-constexpr Slot achievementsButtonSlot{57, 57};
 
 }  // namespace
 
@@ -32,12 +30,13 @@ SoloResultScreen::SoloResultScreen(const Settings& settings, Finish finish, Fire
     : ResultScreen(settings, fireworks),
       score_(settings.score),
       finish_(std::move(finish)),
-      resultMenu_(add<Menu>(menuSlot.with({.at = design::point(LevelUpChoice::columnPlace)}))),
+      resultMenu_(add<Menu>(
+          menuSlot.shifted(slotShift()).with({.at = design::point(LevelUpChoice::columnPlace)}))),
       achievementsButton_(widgets::addLoneButton(
           *this,
-          achievementsButtonSlot.with({.at = design::point(achievementsButtonPlace),
-                                       .scale = design::hd(),
-                                       .visible = false}),
+          finish_.achievementsButton.with({.at = design::point(achievementsButtonPlace),
+                                           .scale = design::hd(),
+                                           .visible = false}),
           pictures().frame("Obj_achievement-hd.png"), [this] { achieveMentStart(); })) {
   addResultMenu();
   observe(notice::removeAchieve, [this] { removeAchieve(); });
@@ -57,11 +56,12 @@ void SoloResultScreen::finish(Ending ending) {
 
 /// The buttons take the top and the bottom place of the level-up column.
 void SoloResultScreen::addResultMenu() {
-  Node& retry = widgets::addWideButton(resultMenu_, [this] { close(finish_.onRetry); });
-  Node& mainMenu = widgets::addWideButton(resultMenu_, [this] { close(finish_.onMainMenu); });
+  Node& retry = widgets::addWideButton(resultMenu_, [this] { gameoverGoRetry(); });
+  Node& mainMenu = widgets::addWideButton(resultMenu_, [this] { gameoverGoMain(); });
   resultMenu_.alignInColumn(retry.boxInParent().height + 2 * design::y(LevelUpChoice::columnGap));
-  waitingOffScreen_ = {&retry, &mainMenu, &banners::add(*this, retryStyle, "RETRY"),
-                       &banners::add(*this, mainMenuStyle, "MAIN MENU")};
+  waitingOffScreen_ = {&retry, &mainMenu,
+                       &banners::add(*this, retryStyle.shifted(slotShift()), "RETRY"),
+                       &banners::add(*this, mainMenuStyle.shifted(slotShift()), "MAIN MENU")};
 }
 
 void SoloResultScreen::recordHighScore() {
@@ -71,7 +71,7 @@ void SoloResultScreen::recordHighScore() {
   const banners::Style style{.at = finish_.highScoreAt,
                              .anchor = anchors::bottomLeft,
                              .size = highScoreSize,
-                             .slot = highScoreSlot};
+                             .slot = finish_.highScore};
   banners::glow(banners::add(*this, style, "New HighScore!!"));
   banners::glow(scoreLabel());
   highScores.saveNewRecord(userName, score_, finish_.table);

@@ -19,6 +19,8 @@ class SoloResultScreen : public ResultScreen {
     std::function<void()> onMainMenu;
     /// Where the achievements screen goes in the HUD layer.
     Slot achievements{58, 58};
+    Slot achievementsButton{57, 57};
+    Slot highScore{42, 42};
   };
 
   SoloResultScreen(const Settings& settings, Finish finish, Fireworks& fireworks);
@@ -30,6 +32,8 @@ class SoloResultScreen : public ResultScreen {
  private:
   void addResultMenu();
   void recordHighScore();
+  void gameoverGoRetry() { close(finish_.onRetry); }
+  void gameoverGoMain() { close(finish_.onMainMenu); }
   void close(const std::function<void()>& then);
   void achieveMentStart();
   void removeAchieve();

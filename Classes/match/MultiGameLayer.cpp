@@ -228,7 +228,7 @@ void MultiGameLayer::goResult() {
   const MatchResultScreen::Buttons buttons{.yes = [this] { rematch_.gameoverReMatchYes(); },
                                            .no = [this] { rematch_.gameoverReMatchNO(); },
                                            .mainMenu = [this] { gameoverGoMain(); }};
-  rematch_.askOn(add<MatchResultScreen>(hudSlot::resultScreen.with(), result,
+  rematch_.askOn(add<MatchResultScreen>(hudSlot::overlay.with(), result,
                                         milestones_.bonusLevelUps(), buttons, fireworks_));
 }
 

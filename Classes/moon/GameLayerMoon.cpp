@@ -25,11 +25,15 @@ namespace {
 constexpr Slot lifeBallsSlot{3};
 constexpr Slot labelSlot{13};
 constexpr Slot pauseButtonSlot{15, 15};
-constexpr Slot overlaySlot{16};
+constexpr int overlayShift = 6;
+constexpr Slot optionsSlot{19, 19};
 constexpr Slot gameOverSlot{16, 20};
+constexpr int starLineTag = 45;
+constexpr Slot highScoreSlot{47, 47};
 constexpr Slot fireworksSlot{51};
 constexpr Slot introSlot{58};
 constexpr Slot milestonesSlot{63};
+constexpr Slot achievementsButtonSlot{64, 64};
 constexpr Slot achievementsSlot{65, 65};
 constexpr int goldPanelZ = 66;
 constexpr Slot alertSlot{67, 67};
@@ -84,8 +88,9 @@ PauseOverlay::Settings GameLayerMoon::pauseSettings() {
       .retry = {.action = [this] { retryForInit(); }, .pressHidesAdvert = true},
       .mainMenu = {.action = [this] { leave(); }},
       .button = pauseButtonSlot,
-      .overlay = overlaySlot,
       .alert = alertSlot,
+      .options = optionsSlot,
+      .slotShift = overlayShift,
   };
 }
 
@@ -125,7 +130,7 @@ void GameLayerMoon::goResult() {
   records_.bestCount = std::max(records_.bestCount, records_.count);
   reportToLeaderboard(records_.leaderboard, scoreMoon);
   add<SoloResultScreen>(
-      overlaySlot.with(),
+      hudSlot::overlay.shifted(overlayShift).with(),
       ResultScreen::Settings{
           .titleAt = titleLine,
           .score = scoreMoon,
@@ -133,8 +138,9 @@ void GameLayerMoon::goResult() {
           .scoreLine = {fmt::format("SCORE: {}", scoreMoon), scoreLine},
           .expAt = expLine,
           .otherLines = {{fmt::format("{}{}", records_.resultCaption, records_.count), countLine},
-                         {fmt::format("STAR :{}", scoreMoonOneTime), starLine}},
+                         {fmt::format("STAR :{}", scoreMoonOneTime), starLine, starLineTag}},
           .powerUnlocks = records_.powerUnlocks,
+          .slotShift = overlayShift,
           .choiceSlots = {.firstCaptionTag = 48, .sparkle = {57, 57}},
           .expMaxLabelTag = 55,
           .expMaxIconTag = 56},
@@ -142,7 +148,9 @@ void GameLayerMoon::goResult() {
                                .highScoreAt = highScoreLine,
                                .onRetry = [this] { retryForInit(); },
                                .onMainMenu = [this] { leave(); },
-                               .achievements = achievementsSlot},
+                               .achievements = achievementsSlot,
+                               .achievementsButton = achievementsButtonSlot,
+                               .highScore = highScoreSlot},
       fireworks_);
 }
 

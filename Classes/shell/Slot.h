@@ -15,4 +15,9 @@ struct Slot {
     placement.tag = tag;
     return placement;
   }
+
+  /// The slot with its z and its tag so much higher.
+  constexpr Slot shifted(int by) const {
+    return {z + by, tag ? std::optional(*tag + by) : std::nullopt};
+  }
 };

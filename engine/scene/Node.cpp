@@ -24,6 +24,7 @@ void Node::attach(const Placement& placement, std::unique_ptr<Node> child) {
   node.z_ = placement.z;
   node.tag_ = placement.tag;
   node.parent_ = this;
+  hasHadGroup_ |= node.isGroup_;
 
   const auto above = std::ranges::upper_bound(children_, node.z_, {}, &Node::z_);
   children_.insert(above, std::move(child));
@@ -154,20 +155,40 @@ std::weak_ptr<const void> Node::lifeSign() const {
   return lifeSign_;
 }
 
+void Node::gatherStack(std::vector<Node*>& stack) const {
+  for (const auto& child : children_) {
+    stack.push_back(child.get());
+    if (child->isGroup_) child->gatherStack(stack);
+  }
+}
+
+/// Goes through this node and those that are stacked in it, from back to front.
+template <class OnChild, class OnSelf>
+void Node::walkStack(OnChild onChild, OnSelf onSelf) const {
+  const auto walk = [&](const auto& stack) {
+    auto child = stack.begin();
+    for (; child != stack.end() && (*child)->z_ < 0; ++child) onChild(**child);
+    onSelf();
+    for (; child != stack.end(); ++child) onChild(**child);
+  };
+  if (isGroup_) return onSelf();
+  if (!hasHadGroup_) return walk(children_);
+
+  std::vector<Node*> stack;
+  gatherStack(stack);
+  std::ranges::stable_sort(stack, {}, &Node::z_);
+  walk(stack);
+}
+
 void Node::visit(const std::function<void(Node&)>& visitor) {
-  auto child = children_.begin();
-  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(visitor);
-  visitor(*this);
-  for (; child != children_.end(); ++child) (*child)->visit(visitor);
+  walkStack([&](Node& child) { child.visit(visitor); }, [&] { visitor(*this); });
 }
 
 void Node::drawTree(Renderer& renderer, const Transform& parentToScreen) const {
   if (!visible_) return;
   const Transform place = parentToScreen * toParent();
-  auto child = children_.begin();
-  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->drawTree(renderer, place);
-  draw(renderer, place);
-  for (; child != children_.end(); ++child) (*child)->drawTree(renderer, place);
+  walkStack([&](const Node& child) { child.drawTree(renderer, place); },
+            [&] { draw(renderer, place); });
 }
 
 }  // namespace engine

@@ -151,6 +151,7 @@ class Node {
 
   /// Makes the position that of the lower left corner at scale 1, whatever the anchor.
   void placeByCorner() { placedByCorner_ = true; }
+  void stackChildrenInParent() { isGroup_ = true; }
 
  private:
   friend class Director;
@@ -163,6 +164,9 @@ class Node {
   void leaveStage();
   void retire();
   std::vector<Node*> currentChildren() const;
+  void gatherStack(std::vector<Node*>& stack) const;
+  template <class OnChild, class OnSelf>
+  void walkStack(OnChild onChild, OnSelf onSelf) const;
   Task startJob(Job::Kind kind, std::function<void(Job&, float)> advance);
   void endJobs(Job::Kind kind);
   std::weak_ptr<const void> lifeSign() const;
@@ -181,6 +185,8 @@ class Node {
   std::uint8_t opacity_ = 255;
   bool visible_ = true;
   bool placedByCorner_ = false;
+  bool isGroup_ = false;
+  bool hasHadGroup_ = false;
 
   bool onStage_ = false;
   bool removed_ = false;

@@ -1,3 +1,4 @@
+#include "engine/scene/Group.h"
 #include "scene/SceneFixture.h"
 
 using namespace engine;
@@ -27,6 +28,23 @@ TEST_F(Scenes, AChangeWaitsForTheOutermostHandlerButNotForTheNextAction) {
   notifications().post("ping");
   frames(1);
   EXPECT_EQ(told(), "hud.exit play.exit hud.gone play.gone menu.enter heard slept ");
+}
+
+TEST_F(Scenes, AGroupsNodesStackAmongItsSiblingsAndLeaveWithIt) {
+  const auto tagsFromBackToFront = [&] {
+    std::string tags;
+    scene().visit([&](Node& node) { tags += node.tag() ? std::to_string(*node.tag()) : ""; });
+    return tags;
+  };
+  scene().add<Node>({.z = 10, .tag = 1});
+  scene().add<Node>({.z = 30, .tag = 3});
+  auto& group = scene().add<Group>({.z = 10});
+  group.add<Node>({.z = 10, .tag = 2});
+  group.add<Group>({}).add<Node>({.z = 40, .tag = 4}).add<Node>({.tag = 5});
+  EXPECT_EQ(tagsFromBackToFront(), "12345");
+
+  group.remove();
+  EXPECT_EQ(tagsFromBackToFront(), "13");
 }
 
 TEST_F(Scenes, ReplacingTheLastSceneGoesOnAndPoppingItEnds) {
