@@ -82,8 +82,9 @@ Scale pictureScale(float factor = 1) {
 Action slide(Point offset) { return act::moveBy(slideSeconds, design::point(offset)); }
 
 Node& slideTextIn(Node& layer, std::string_view text, Point start, Point offset, Slot slot) {
-  Node& label =
+  BitmapLabel& label =
       widgets::addText(layer, slot.with({.at = design::point(start), .scale = design::hd()}), text);
+  label.centreLines();
   label.run(act::elasticOut(slide(offset), arrivalPeriod));
   return label;
 }

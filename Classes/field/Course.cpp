@@ -24,10 +24,10 @@ struct SensorBox {
   float angle;
 };
 
-constexpr SensorBox homeRunSensors[] = {
-    {BodyRole::homeRunSensor, {1.4f, 4.5f}, {122.1875f, 9.0625f}, -0.8f},
-    {BodyRole::niceHomeRunSensor, {0.7f, 6}, {125.625f, 19.0625f}, 0},
-};
+constexpr SensorBox HomeRunSensor{
+    BodyRole::homeRunSensor, {1.4f, 4.5f}, {122.1875f, 9.0625f}, -0.8f};
+constexpr SensorBox NiceHomeRunSensor{
+    BodyRole::niceHomeRunSensor, {0.7f, 6}, {125.625f, 19.0625f}, 0};
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void Course::buildOutline(int index) {
 }
 
 void Course::buildHomeRunSensors() {
-  for (const SensorBox& sensor : homeRunSensors) {
+  for (const SensorBox& sensor : {HomeRunSensor, NiceHomeRunSensor}) {
     b2PolygonShape box;
     box.SetAsBox(sensor.halfSize.x, sensor.halfSize.y, {sensor.centre.x, sensor.centre.y},
                  sensor.angle);

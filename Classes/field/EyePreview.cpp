@@ -17,8 +17,8 @@ namespace {
 constexpr Placement eyePlacement{.at{230, 196}, .anchor = anchors::bottomLeft, .z = 16, .tag = 16};
 constexpr Placement countPlacement{.at{300, 260}, .scale = 0.7f, .z = 16, .tag = 18};
 constexpr Placement batchPlacement{.z = 19, .tag = 19};
-constexpr Placement facePlacement{.at{300, 264}, .z = 16, .tag = 19};
-constexpr Placement diagramPlacement{.at{368, 336}, .z = 16, .tag = 20};
+constexpr Placement previewFaceIcon{.at{300, 264}, .z = 16, .tag = 19};
+constexpr Placement previewPositionIcon{.at{368, 336}, .z = 16, .tag = 20};
 
 // On the screen, whatever its height.
 constexpr Rect touchArea{115, 98, 95, 95};
@@ -46,8 +46,8 @@ void EyePreview::show(int code) {
   eyeLabel_.setText(std::to_string(--eyeCount_));
   eyeLabel_.setVisible(false);
   eyeButton_.setTexture("bteye2-hd.png");
-  previewFaceBatch_.addSprite(facePlacement, previewCell(code));
-  previewPositionBatch_.addSprite(diagramPlacement, previewCell(code));
+  previewFaceBatch_.addSprite(previewFaceIcon, previewCell(code));
+  previewPositionBatch_.addSprite(previewPositionIcon, previewCell(code));
   gameApp().pitch();
 }
 

@@ -39,7 +39,7 @@ void PitchedBall::launch(Pitch pitch) {
   auto [impulse, height] = pitchLaunch(pitch.type);
   if (isNinja()) height = ninjaHeights[randomBelow(std::size(ninjaHeights))];
 
-  addColumns();
+  addPitchCurveSensors();
   addPictures(height);
   addBody(height);
   placePictures();
@@ -87,7 +87,7 @@ void PitchedBall::clear() {
   for (const Follower& follower : std::exchange(followers_, {})) follower.node.remove();
 }
 
-void PitchedBall::addColumns() {
+void PitchedBall::addPitchCurveSensors() {
   for (int column = 0; column < curveColumnCount; ++column) {
     if (isStraightPitch(pitch_.type) && column != revealColumn) continue;
     b2PolygonShape box;

@@ -68,7 +68,7 @@ class PitchedBall {
     float rise = 0;
   };
 
-  void addColumns();
+  void addPitchCurveSensors();
   void addPictures(float height);
   void addDecoys(float height);
   engine::Sprite& addFace(engine::Rect cell);

@@ -20,8 +20,10 @@ ParallaxDrive::ParallaxDrive(const engine::Node& gameView, PagedBackground& near
       farShares_(farShares) {}
 
 void ParallaxDrive::follow() {
-  const float dx = gameView_.position().x - prePosition_;
-  const float dscale = gameView_.scale().x - preScale_;
+  const float currentPosition = gameView_.position().x;
+  const float currentScale = gameView_.scale().x;
+  const float dx = currentPosition - prePosition_;
+  const float dscale = currentScale - preScale_;
   if (dx == 0 && dscale == 0) return;
 
   drive(nearBackground_, nearShares, dx, dscale);

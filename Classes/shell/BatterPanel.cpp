@@ -42,12 +42,12 @@ BatterPanel::BatterPanel(const Layout& layout) : Sprite(pictures().frame("sprt_m
   setAnchor(anchors::bottomLeft);
 
   addFrame(*this, "exp-hd.png", {0, layout.barY + barHeight}, layout.expCaption);
-  maxNumber_ = &addNumber(*this, {barEnd, layout.barY + barHeight}, 0.6f, layout.maxNumber);
-  maxNumber_->setAnchor({1, 0});
+  expMaxLabel_ = &addNumber(*this, {barEnd, layout.barY + barHeight}, 0.6f, layout.maxNumber);
+  expMaxLabel_->setAnchor({1, 0});
   addFrame(*this, "max-hd.png", {barEnd, layout.barY}, layout.maxCaption);
 
-  Sprite& bar = addFrame(*this, "expbar-hd.png", {0, layout.barY}, layout.bar);
-  fill_ = &addFrame(bar, "expred-hd.png", {4, 0}, layout.fill);
+  Sprite& expFrame = addFrame(*this, "expbar-hd.png", {0, layout.barY}, layout.bar);
+  expFill_ = &addFrame(expFrame, "expred-hd.png", {4, 0}, layout.fill);
 
   for (std::size_t i = 0; i < levelPlaces.size(); ++i) {
     const Point at = levelPlaces[i].caption;
@@ -65,9 +65,9 @@ void BatterPanel::showExperience() {
   showFill(static_cast<float>(experience) * gageUnit);
 }
 
-void BatterPanel::showFill(float length) { fill_->setScaleX(length); }
+void BatterPanel::showFill(float length) { expFill_->setScaleX(length); }
 
-void BatterPanel::showExperienceMax() { maxNumber_->setText(std::to_string(experienceMax)); }
+void BatterPanel::showExperienceMax() { expMaxLabel_->setText(std::to_string(experienceMax)); }
 
 void BatterPanel::showLevels() {
   for (std::size_t i = 0; i < levelPlaces.size(); ++i) {

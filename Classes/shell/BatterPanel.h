@@ -35,7 +35,7 @@ class BatterPanel : public engine::Sprite {
   void showLevels();
 
  private:
-  engine::Node* fill_;
-  engine::Label* maxNumber_;
+  engine::Node* expFill_;
+  engine::Label* expMaxLabel_;
   std::array<engine::Label*, 3> levelNumbers_;
 };

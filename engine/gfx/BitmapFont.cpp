@@ -92,20 +92,29 @@ BitmapFont BitmapFont::placeholder(std::string_view name) {
   return ofCells(placeholderTexture(name), blot, substitute, substitute);
 }
 
-BitmapFont::Layout BitmapFont::layOut(std::string_view utf8, float lineSpacing) const {
+BitmapFont::Layout BitmapFont::layOut(std::string_view utf8, float lineSpacing,
+                                      bool centred) const {
   if (utf8.empty()) return {};
   const float lineStep = lineHeight_ * lineSpacing;
   Layout layout{.size = {0, lineHeight_ + lineStep * std::ranges::count(utf8, '\n')}};
   Point pen{0, layout.size.height};
+  std::vector<float> lineWidths{0};
+  std::vector<std::size_t> lineOfGlyph;
   for (const Character& character : characters(utf8)) {
     if (character.code == '\n') {
       pen = {0, pen.y - lineStep};
+      lineWidths.push_back(0);
     } else if (const Glyph* glyph = glyphOf(character.code)) {
       const Point corner{glyph->offset.x, -glyph->offset.y - glyph->source.height};
       layout.glyphs.push_back({glyph->source, pen + corner});
       pen.x += glyph->advance;
-      layout.size.width = std::max(layout.size.width, pen.x);
+      lineWidths.back() = pen.x;
+      lineOfGlyph.push_back(lineWidths.size() - 1);
     }
+  }
+  layout.size.width = std::ranges::max(lineWidths);
+  for (std::size_t index = 0; centred && index < layout.glyphs.size(); ++index) {
+    layout.glyphs[index].at.x += (layout.size.width - lineWidths[lineOfGlyph[index]]) / 2;
   }
   return layout;
 }

@@ -32,9 +32,9 @@ class BitmapFont {
 
   const TextureRef& page() const { return page_; }
 
-  /// Sets a text flush left. A character that the font lacks becomes its "?", if it has that.
+  /// Sets a text flush left or centred. A character that the font lacks becomes its "?", if any.
   /// The lines follow each other at `lineSpacing` times their height.
-  Layout layOut(std::string_view utf8, float lineSpacing = 1) const;
+  Layout layOut(std::string_view utf8, float lineSpacing = 1, bool centred = false) const;
 
  private:
   struct Glyph {

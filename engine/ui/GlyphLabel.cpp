@@ -12,10 +12,15 @@ void GlyphLabel::setLineSpacing(float share) {
   setSize(layOut());
 }
 
+void GlyphLabel::centreLines() {
+  centred_ = true;
+  layOut();
+}
+
 Content GlyphLabel::content() const { return {.picture = file_, .text = text()}; }
 
 Size GlyphLabel::layOut() {
-  BitmapFont::Layout layout = font_->layOut(text(), lineSpacing_);
+  BitmapFont::Layout layout = font_->layOut(text(), lineSpacing_, centred_);
   glyphs_ = std::move(layout.glyphs);
   return layout.size;
 }

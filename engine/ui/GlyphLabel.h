@@ -10,6 +10,8 @@ class GlyphLabel : public Label {
  public:
   /// Sets the lines closer or wider apart, as a share of the font's own spacing.
   void setLineSpacing(float share);
+  /// Sets each line in the middle of the label instead of flush left.
+  void centreLines();
 
   Content content() const override;
 
@@ -25,6 +27,7 @@ class GlyphLabel : public Label {
   std::shared_ptr<const BitmapFont> font_;
   std::vector<BitmapFont::PlacedGlyph> glyphs_;
   float lineSpacing_ = 1;
+  bool centred_ = false;
 };
 
 }  // namespace engine

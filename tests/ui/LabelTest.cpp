@@ -29,7 +29,7 @@ class LabelTest : public WidgetFixture {
   }
 };
 
-TEST_F(LabelTest, BitmapLinesAreSetFlushLeftAboutTheCentre) {
+TEST_F(LabelTest, BitmapLinesAreSetFlushLeftAboutTheCentreUnlessCentred) {
   auto& label = floor_->add<BitmapLabel>({.at = {116.5f, 120}}, "RGR\nG", "test.fnt");
   EXPECT_EQ(label.boxOnScreen(), (Rect{100, 100, 33, 40}));
   EXPECT_EQ(draw(), 1);
@@ -37,6 +37,11 @@ TEST_F(LabelTest, BitmapLinesAreSetFlushLeftAboutTheCentre) {
   EXPECT_EQ(pixel(100, 130), red);
   EXPECT_EQ(pixel(111, 124), green);
   EXPECT_EQ(pixel(99, 113), green);
+
+  label.centreLines();
+  draw();
+  EXPECT_EQ(pixel(111, 113), green);
+  EXPECT_NE(pixel(99, 113), green);
 
   label.setText("");
   draw();
