@@ -57,7 +57,7 @@ FieldLayer::Settings matchField() {
       .record = {distanceBattMulti, maxDistanceMulti, goldBallFlagMulti},
       .judge = {.homeRunEffect = {29, 29}, .grass = {.lift = design::y(40), .wholeUnits = false}},
       .hasBackstop = true,
-      .bursts = {.debrisDrop = design::y(20)},
+      .bursts = {.debrisDrop = design::y(20), .debrisRemoved = 8},
       .course = matchCourse(),
       .scrollerStopFlag = multiScrollerStopFlag,
       .crashes = {.carScore = carScoreMulti,
