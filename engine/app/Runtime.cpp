@@ -38,9 +38,10 @@ void Runtime::step() {
 
 int Runtime::draw() {
   renderer_.beginFrame();
-  pictures_.preloadInto(renderer_);
   director_.draw(renderer_);
-  return renderer_.endFrame();
+  const int drawCalls = renderer_.endFrame();
+  pictures_.preloadInto(renderer_);
+  return drawCalls;
 }
 
 void Runtime::queueTouch(Touch::Phase phase, int finger, Point at) {

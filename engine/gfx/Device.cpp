@@ -63,11 +63,6 @@ GLuint buildProgram() {
   return program;
 }
 
-bool hasExtension(std::string_view name) {
-  const auto* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return list && std::string_view(list).find(name) != std::string_view::npos;
-}
-
 GLenum glFactor(Blend::Factor factor) {
   switch (factor) {
     case Blend::Factor::one: return GL_ONE;
@@ -77,27 +72,14 @@ GLenum glFactor(Blend::Factor factor) {
   return GL_ONE;
 }
 
-void sendLevel(GLint level, const Image& image) {
-  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, &image.at(0, 0));
-}
-
 GLint wholePixels(float pixels) { return static_cast<GLint>(std::lround(pixels)); }
 
 }  // namespace
 
-Device::Device()
-    : program_(buildProgram()), mipmapsOfAnySize_(hasExtension("GL_OES_texture_npot")) {
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide_);
-  longestSide_ = std::max(longestSide_, 1);
-}
+Device::Device() : program_(buildProgram()) {}
 
 void Device::beginFrame() {
-  std::erase_if(uploads_, [](const auto& entry) {
-    if (!entry.first.expired()) return false;
-    glDeleteTextures(1, &entry.second.name);
-    return true;
-  });
+  uploads_.beginFrame();
 
   const Size frame = viewport().frameSize();
   glViewport(0, 0, wholePixels(frame.width), wholePixels(frame.height));
@@ -126,7 +108,7 @@ void Device::clipTo(const Rect& box) {
 }
 
 void Device::draw(const Batch& batch) {
-  const Upload& texture = upload(batch.texture);
+  const Uploads::Upload& texture = uploads_.get(batch.texture);
   glBindTexture(GL_TEXTURE_2D, texture.name);
   chooseSampling(batch, texture);
   chooseBlending(batch, texture);
@@ -154,34 +136,7 @@ Image Device::capture() {
   return image;
 }
 
-const Device::Upload& Device::upload(const TextureRef& texture) {
-  if (const auto known = uploads_.find(texture); known != uploads_.end()) return known->second;
-  return uploads_.emplace(texture, send(*texture)).first->second;
-}
-
-Device::Upload Device::send(const Texture& texture) const {
-  Image image = texture.paint();
-  while (std::max(image.width(), image.height()) > longestSide_) image = image.halved();
-
-  Upload sent{.density = image.width() / texture.size().width,
-              .opaque = image.opaque(),
-              .blank = image.blank(),
-              .hasMipmaps = mipmapsOfAnySize_};
-  glGenTextures(1, &sent.name);
-  glBindTexture(GL_TEXTURE_2D, sent.name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  sendLevel(0, image);
-
-  // A software rasteriser takes far longer to make the mipmaps itself.
-  for (GLint level = 1; sent.hasMipmaps && image.width() * image.height() > 1; ++level) {
-    image = image.halved();
-    sendLevel(level, image);
-  }
-  return sent;
-}
-
-void Device::chooseSampling(const Batch& batch, const Upload& texture) {
+void Device::chooseSampling(const Batch& batch, const Uploads::Upload& texture) {
   const float texelsPerPixel = batch.shrinkage * texture.density / viewport().pixelsPerUnit();
   const bool nearest = batch.texture->usesNearestSampling() && texelsPerPixel <= densestForNearest;
   const bool mipmaps = texture.hasMipmaps && texelsPerPixel > densestWithoutMipmaps;
@@ -191,7 +146,7 @@ void Device::chooseSampling(const Batch& batch, const Upload& texture) {
                   mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
 
-void Device::chooseBlending(const Batch& batch, const Upload& texture) {
+void Device::chooseBlending(const Batch& batch, const Uploads::Upload& texture) {
   if (texture.opaque && !batch.translucentTint && batch.blend == Blend{}) {
     glDisable(GL_BLEND);
   } else {

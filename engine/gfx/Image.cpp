@@ -1,6 +1,7 @@
 #include "engine/gfx/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <bit>
 #include <memory>
@@ -72,7 +73,16 @@ std::optional<Image> Image::readPng(const std::string& path) {
   if (!measurePng(path)) return {};
   const auto bytes = readFile(path, largestFile);
   if (!bytes) return {};
-  return adopt(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), bytes->size()), 1, "PNG"));
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&png, bytes->data(), bytes->size())) return {};
+  png.format = PNG_FORMAT_RGBA;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+
+  // Decoded in place: fresh memory for a copy can cost as much as the decoding.
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.pixels_.data(), 0, nullptr)) return {};
+  for (Pixel& pixel : image.pixels_) pixel = premultiplied(pixel);
+  return image;
 }
 
 std::optional<Image> Image::adopt(SDL_Surface* surface) {

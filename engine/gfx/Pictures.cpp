@@ -88,7 +88,8 @@ void Pictures::preloadInto(Renderer& renderer) const {
 }
 
 TextureRef Pictures::loadTexture(const std::string& file) const {
-  const auto texels = Image::measurePng(folders().resource(file));
+  const std::string path = folders().resource(file);
+  const auto texels = Image::measurePng(path);
   if (!texels) {
     journal().badResource(file);
     return placeholderTexture(file);
@@ -96,11 +97,7 @@ TextureRef Pictures::loadTexture(const std::string& file) const {
   const auto listed = densities_.find(file);
   const float density = listed != densities_.end() ? listed->second : 1;
   const Size size{nominalLength(texels->width, density), nominalLength(texels->height, density)};
-  return std::make_shared<Texture>(file, size, [file] {
-    if (auto image = Image::readPng(folders().resource(file))) return std::move(*image);
-    journal().badResource(file);
-    return Image::placeholder();
-  });
+  return std::make_shared<Texture>(file, size, [path] { return Image::readPng(path); });
 }
 
 std::optional<Pictures::Sheet> Pictures::readSheet(std::string_view file) {

@@ -36,7 +36,8 @@ class Pictures : public Service<Pictures> {
   /// Forgets the textures that no sprite and no loaded sheet uses.
   void dropUnusedTextures();
 
-  /// Readies every loaded picture for drawing, so that none holds up a frame in mid-play.
+  /// Called after each frame, it soon has every loaded picture ready for drawing, so that none
+  /// holds up a frame in mid-play.
   void preloadInto(Renderer& renderer) const;
 
  private:

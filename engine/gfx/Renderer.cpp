@@ -25,7 +25,7 @@ Rect overlap(const Rect& clip, const Rect& box) {
 }  // namespace
 
 Renderer::Renderer()
-    : batch_(std::make_unique<Batch>()), white_(std::make_shared<Texture>("", Size{1, 1}, [] {
+    : white_(std::make_shared<Texture>("", Size{1, 1}, [] {
         return Image(1, 1, {255, 255, 255, 255});
       })) {
   white_->useNearestSampling();
@@ -50,15 +50,14 @@ Image Renderer::capture() const { return Device::capture(); }
 
 void Renderer::contextLost() { device_.reset(); }
 
-void Renderer::preload(const TextureRef& texture) { device_->preload(texture); }
+void Renderer::preload(const TextureRef& texture) { device_->uploads().preload(texture); }
 
 void Renderer::drawPicture(const TextureRef& texture, const Rect& source, const Transform& place,
                            Tint tint, Blend blend) {
   if (tint == invisible || !showsIn(clips_.back(), place.boxAround(source.size()))) return;
-  if (texture != batch_->texture && device_->isBlank(texture)) return;
-  continueBatch(texture, blend, tint);
+  Batch& batch = continueBatch(texture, blend, tint);
   const float scale = std::min(length(place.xAxis), length(place.yAxis));
-  batch_->shrinkage = std::max(batch_->shrinkage, 1 / scale);
+  batch.shrinkage = std::max(batch.shrinkage, 1 / scale);
 
   const Size whole = texture->size();
   const auto corner = [&](float x, float y) {
@@ -67,9 +66,8 @@ void Renderer::drawPicture(const TextureRef& texture, const Rect& source, const 
   };
   const Batch::Vertex lowerRight = corner(source.width, 0);
   const Batch::Vertex upperLeft = corner(0, source.height);
-  batch_->vertices.insert(batch_->vertices.end(),
-                          {corner(0, 0), lowerRight, upperLeft, upperLeft, lowerRight,
-                           corner(source.width, source.height)});
+  batch.vertices.insert(batch.vertices.end(), {corner(0, 0), lowerRight, upperLeft, upperLeft,
+                                               lowerRight, corner(source.width, source.height)});
 }
 
 void Renderer::drawPlain(Size size, const Transform& place, Tint tint) {
@@ -79,12 +77,12 @@ void Renderer::drawPlain(Size size, const Transform& place, Tint tint) {
 void Renderer::drawStrip(const TextureRef& texture, std::span<const StripPoint> points,
                          const Transform& place, Tint tint) {
   if (tint == invisible || points.size() < 3) return;
-  continueBatch(texture, {}, tint);
+  Batch& batch = continueBatch(texture, {}, tint);
   // A ribbon narrows to nothing, so some part of it is always shrunk.
-  batch_->shrinkage = INFINITY;
+  batch.shrinkage = INFINITY;
   for (; points.size() >= 3; points = points.subspan(1)) {
     for (const StripPoint& point : points.first(3)) {
-      batch_->vertices.push_back({place.apply(point.at), point.inPicture, tint});
+      batch.vertices.push_back({place.apply(point.at), point.inPicture, tint});
     }
   }
 }
@@ -99,24 +97,22 @@ void Renderer::popClip() {
   applyClip();
 }
 
-void Renderer::continueBatch(const TextureRef& texture, Blend blend, Tint tint) {
-  if (texture != batch_->texture || blend != batch_->blend) {
-    flush();
-    batch_->texture = texture;
-    batch_->blend = blend;
+Batch& Renderer::continueBatch(const TextureRef& texture, Blend blend, Tint tint) {
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend) {
+    device_->uploads().request(texture);
+    batches_.push_back({texture, blend});
   }
-  batch_->translucentTint |= tint.back() < 255;
+  batches_.back().translucentTint |= tint.back() < 255;
+  return batches_.back();
 }
 
 void Renderer::flush() {
-  if (batch_->vertices.empty()) return;
-  device_->draw(*batch_);
-  ++drawCalls_;
-
-  batch_->texture.reset();
-  batch_->vertices.clear();
-  batch_->translucentTint = false;
-  batch_->shrinkage = 0;
+  std::erase_if(batches_,
+                [&](const Batch& batch) { return device_->uploads().get(batch.texture).blank; });
+  joinBatches(batches_);
+  for (const Batch& batch : batches_) device_->draw(batch);
+  drawCalls_ += static_cast<int>(batches_.size());
+  batches_.clear();
 }
 
 void Renderer::applyClip() {

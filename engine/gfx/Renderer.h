@@ -43,7 +43,8 @@ struct StripPoint {
 };
 
 /// Draws in design units into the host's current OpenGL ES 2 context, which it needs only from the
-/// first frame on. Neighbours with the same texture and blending become one draw call.
+/// first frame on. Neighbours with the same texture and blending become one draw call, and
+/// so do others that have nothing in their way.
 class Renderer {
  public:
   Renderer();
@@ -58,7 +59,7 @@ class Renderer {
 
   /// The host has made a new context: everything is sent to it afresh as it is needed.
   void contextLost();
-  /// Sends a texture to the context ahead of its first use. Only within a frame.
+  /// Readies a texture ahead of its first use, a step with each frame that ends with this call.
   void preload(const TextureRef& texture);
 
   /// Draws `source` of the texture over the rectangle from (0, 0) to its size, carried by `place`.
@@ -73,12 +74,12 @@ class Renderer {
   void popClip();
 
  private:
-  void continueBatch(const TextureRef& texture, Blend blend, Tint tint);
+  Batch& continueBatch(const TextureRef& texture, Blend blend, Tint tint);
   void flush();
   void applyClip();
 
   std::unique_ptr<Device> device_;
-  std::unique_ptr<Batch> batch_;
+  std::vector<Batch> batches_;
   TextureRef white_;
   std::vector<Rect> clips_;
   int drawCalls_ = 0;

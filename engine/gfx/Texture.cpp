@@ -7,7 +7,7 @@ namespace engine {
 Texture::Texture(std::string name, Size size, Painter painter)
     : name_(std::move(name)), size_(size), painter_(std::move(painter)) {}
 
-Image Texture::paint() const { return painter_(); }
+std::optional<Image> Texture::paint() const { return painter_(); }
 
 TextureRef placeholderTexture(std::string_view name) {
   constexpr Size size{64, 64};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -15,14 +16,15 @@ class Image;
 /// so it costs nothing in a program that never draws, and outlasts a lost context.
 class Texture {
  public:
-  using Painter = std::function<Image()>;
+  /// Runs on a thread of its own, so it may use no service. It gives nothing for a broken picture.
+  using Painter = std::function<std::optional<Image>()>;
 
   Texture(std::string name, Size size, Painter painter);
 
   /// The file that it came from.
   const std::string& name() const { return name_; }
   Size size() const { return size_; }
-  Image paint() const;
+  std::optional<Image> paint() const;
 
   /// Samples the nearest texel instead of blending neighbours, for tiles and stretched slices.
   /// Where texels are smaller than pixels it is still smoothed, or it would glitter as it moves.

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "support/CanvasFixture.h"
 
 using namespace engine;
@@ -81,10 +83,42 @@ TEST_F(RendererTest, JoinsNeighboursOfOneTextureAndBlending) {
     draw("quarters.png", placed({20, 0}), tintOf(colors::white, 51));
     draw("quarters.png", placed({40, 0}), untinted, additiveBlend);
     draw("other.png", placed({60, 0}));
-    draw("quarters.png", placed({80, 0}));
   });
-  EXPECT_EQ(drawCalls, 4);
+  EXPECT_EQ(drawCalls, 3);
   EXPECT_THAT(pixel(25, 15), IsAbout(Pixel{51, 0, 0}));
+}
+
+TEST_F(RendererTest, JoinsAcrossOtherTexturesOnlyWhereNothingWouldBeCovered) {
+  Image(20, 20, white).savePng(path("white.png"));
+  const auto callsWithLastAt = [&](float x) {
+    return render([&] {
+      draw("quarters.png", placed({0, 0}));
+      draw("white.png", placed({20, 0}));
+      draw("other.png", placed({100, 0}));
+      draw("white.png", placed({60, 0}));
+      draw("quarters.png", placed({x, 0}));
+    });
+  };
+  EXPECT_EQ(callsWithLastAt(80), 3);
+  EXPECT_EQ(pixel(85, 15), red);
+  EXPECT_EQ(callsWithLastAt(70), 4);
+  EXPECT_EQ(pixel(75, 15), red);
+}
+
+TEST_F(RendererTest, PreloadsWithoutEverWaitingForAPicture) {
+  std::promise<void> mayFinish;
+  const auto slow =
+      std::make_shared<Texture>("slow.png", Size{4, 4}, [wait = mayFinish.get_future().share()] {
+        wait.wait();
+        return Image(4, 4, green);
+      });
+  for (int frame = 0; frame < 3; ++frame) {
+    render([&] { draw("quarters.png", {}); });
+    renderer_.preload(slow);
+  }
+  mayFinish.set_value();
+  render([&] { renderer_.drawPicture(slow, {0, 0, 4, 4}, {}, untinted); });
+  EXPECT_EQ(pixel(2, 2), green);
 }
 
 TEST_F(RendererTest, WhatCannotBeSeenBreaksNoBatch) {
