@@ -18,8 +18,10 @@
 
 namespace {
 
+/// For a mode whose own sheets hold a landscape to take the place of the skyline.
 std::vector<std::string_view> townSheetsAnd(std::initializer_list<std::string_view> own) {
   std::vector<std::string_view> sheets = townSheets();
+  std::erase(sheets, NearTiles::skylineSheet);
   sheets.insert(sheets.end(), own);
   return sheets;
 }
@@ -37,7 +39,7 @@ AddedMode bunt() {
       .rainbow = false,
       .landscape = {.tiles = {"BG_bunt-hd.png", "BG_bunt-hd.png", "BG_bunt-hd.png"},
                     .fromSheet = false,
-                    .y = 5,
+                    .tileYOffset = 5,
                     .addLandmarks = landmarks::addBigFace},
       .leaderboard = "updateTopBuntScoreLeaderboard",
       .table = HighScoreTable::bunt,
@@ -55,7 +57,7 @@ AddedMode total() {
       .features = {ModeFeature::make<HomePark>},
       .sheets = townSheets(),
       .landscape = {.tiles = {"bg2k1.png", "bg2k2.png", "bg2k3.png"},
-                    .y = 20,
+                    .tileYOffset = 20,
                     .size = 2,
                     .tint = NearTiles::dayTint},
       .leaderboard = "updateTopTotalScoreLeaderboard",
@@ -75,7 +77,7 @@ AddedMode faster() {
                                "rabbitRun-hd.plist", "birdMove-hd.plist"}),
       .sky = eveningSky,
       .landscape = {.tiles = {"BG_faster3-hd.png", "BG_faster1-hd.png", "BG_faster2-hd.png"},
-                    .y = -10,
+                    .tileYOffset = -10,
                     .addLandmarks = landmarks::addPlanes,
                     .volcanoTile = 1},
       .leaderboard = "updateTopFasterScoreLeaderboard",
@@ -94,7 +96,7 @@ AddedMode giant() {
       .sheets = townSheetsAnd(
           {"bg_giant-hd.plist", "giant_objCopy-hd.plist", "birdAni-hd.plist", "helAni-hd.plist"}),
       .landscape = {.tiles = {"BG_giant1-hd.png", "BG_giant2-hd.png", "BG_giant3-hd.png"},
-                    .y = 5,
+                    .tileYOffset = 5,
                     .addLandmarks = landmarks::addMonumentAndHelicopter},
       .leaderboard = "updateTopGiantScoreLeaderboard",
       .table = HighScoreTable::giant,
@@ -111,7 +113,8 @@ AddedMode cutter() {
       .features = {ModeFeature::make<BatCutter>, ModeFeature::make<CutterScenery>},
       .sheets = townSheetsAnd(
           {"bg_cutter-hd.plist", "cutter_obj-hd.plist", "birdMove-hd.plist", "batAni-hd.plist"}),
-      .landscape = {.tiles = {"BG_tresk-hd.png", "BG_tresk-hd.png", "BG_tresk-hd.png"}, .y = -20},
+      .landscape = {.tiles = {"BG_tresk-hd.png", "BG_tresk-hd.png", "BG_tresk-hd.png"},
+                    .tileYOffset = -20},
       .leaderboard = "updateTopCutterScoreLeaderboard",
       .table = HighScoreTable::cutter,
   };

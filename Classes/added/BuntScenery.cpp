@@ -24,22 +24,18 @@ constexpr Prop backRow[] = {
     {roundTree, {{1280, groundY}}},
 };
 
-constexpr Prop frontRow[] = {
-    {"OBJ_buntTong-hd.png", {.at = {360, groundY}, .stretched = true}},
-    {"OBJ_buntTropy-hd.png", {{1150, 20}}},
-    {"OBJ_buntBoard-hd.png", {{940, 30}, anchors::centre}},
-};
+constexpr Prop barrel{"OBJ_buntTong-hd.png", {.at = {360, groundY}, .stretched = true}};
+constexpr Prop prizeTable{"OBJ_buntTropy-hd.png", {{1150, 20}}};
+constexpr Prop board{"OBJ_buntBoard-hd.png", {{940, 30}, anchors::centre}};
 
 struct Animal {
   FrameLoop loop;
-  Point at;
+  Stand stand;
 };
-constexpr Animal animals[] = {
-    {{"rabbitB", 5, 0.25f}, {1100, 20}},
-    {{"tropy", 4, 0.25f}, {1200, 52}},
-    {{"horse", 4, 0.25f}, {1250, 20}},
-    {{"rabbitW", 5, 0.25f}, {1300, 20}},
-};
+constexpr Animal rabbitB{{"rabbitB", 5, 0.25f}, {{1100, 20}}};
+constexpr Animal tropy{{"tropy", 4, 0.25f}, {{1200, 52}}};
+constexpr Animal horse{{"horse", 4, 0.25f}, {{1250, 20}}};
+constexpr Animal rabbitW{{"rabbitW", 5, 0.25f}, {{1300, 20}}};
 
 constexpr StandingBirds::Perches perches{{
     {&yellowBird, {{592, 145}, anchors::bottom}},
@@ -90,6 +86,14 @@ void addLights(Node& layer, const LightString& string) {
   }
 }
 
+void addFrontRow(Node& layer) {
+  add(layer, barrel);
+  addMoving(layer, rabbitB.loop, rabbitB.stand);
+  add(layer, prizeTable);
+  for (const auto& [loop, stand] : {tropy, horse, rabbitW}) addMoving(layer, loop, stand);
+  add(layer, board);
+}
+
 void plantPage(Node& layer, int page, GroundPager::Pieces& pieces) {
   if (page < firstWoodedPage) return;
   for (const SideTree& tree : sideTrees) {
@@ -105,8 +109,7 @@ BuntScenery::BuntScenery(const Ballpark& park) {
   pictures().frame(largeTree).texture->useNearestSampling();
   for (const Prop& prop : backRow) add(layer, prop);
   for (const LightString& string : lightStrings) addLights(layer, string);
-  for (const Prop& prop : frontRow) add(layer, prop);
-  for (const Animal& animal : animals) addMoving(layer, animal.loop, {animal.at});
+  addFrontRow(layer);
   birds_.emplace(layer, perches);
   park.ground.decorateWith(
       [&layer](int page, GroundPager::Pieces& pieces) { plantPage(layer, page, pieces); });

@@ -48,8 +48,6 @@ constexpr float lightScale = 2;
 
 constexpr Point herePlace{940, 250};
 constexpr Point arrowPlace{940, 180};
-constexpr Point signBob{0, -40};
-constexpr float signBobSeconds = 0.5f;
 
 struct Tip {
   std::string_view text;
@@ -62,6 +60,10 @@ constexpr Tip tips[] = {
 };
 constexpr float tipPulseStep = 0.2f;
 constexpr float tipHold = 2.5f;
+
+Action buntScoreEnd() { return act::removeAfter(bonusLabelSeconds); }
+
+Action tipRemove() { return act::removeAfter(tipHold); }
 
 void addZone(const Ballpark& park, int index) {
   const BuntZone& zone = zones[index];
@@ -92,7 +94,7 @@ void lightUp(Node& layer, const BuntZone& zone) {
                                         .anchor = anchors::bottom,
                                         .scale = lightScale * design::hd()},
                                        "OBJ_buntBoardLight.png");
-  boardLight.run(act::sequence({act::delay(bonusLabelSeconds), act::remove()}));
+  boardLight.run(buntScoreEnd());
 }
 
 }  // namespace
@@ -123,15 +125,13 @@ void BuntZones::addSign() {
   hereLabel_ = banners::add(park_.layer, {.at = herePlace}, "HERE");
   hereArrow_ = park_.layer.add<Sprite>({.at = design::point(arrowPlace), .scale = design::hd()},
                                        pictures().frame("ObJ_arrow-hd.png"));
-  const Action bob = act::forever(
-      act::sequence({act::moveBy(signBobSeconds, signBob), act::moveBy(signBobSeconds, -signBob)}));
-  hereLabel_->run(bob);
-  hereArrow_->run(bob);
+  hereLabel_->run(banners::bob());
+  hereArrow_->run(banners::bob());
 }
 
 void BuntZones::addTips() {
   for (const Tip& tip : tips) {
     banners::add(park_.layer, tip.style, tip.text)
-        .run(act::sequence({banners::pulse(tipPulseStep), act::delay(tipHold), act::remove()}));
+        .run(act::sequence({banners::pulse(tipPulseStep), tipRemove()}));
   }
 }

@@ -37,7 +37,7 @@ struct Grove {
 
 Grove plantGrove(SpriteBatch& objectBatch, int index) {
   const auto plant = [&](Rect rect, float x) {
-    cut(objectBatch, rect, {{x, groundY}, anchors::bottom});
+    cut(objectBatch, rect, {.at = {x, groundY}, .anchor = anchors::bottom, .z = 0});
     return x;
   };
   const float x = forestStart + index * groveLength;

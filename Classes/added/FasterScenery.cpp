@@ -10,6 +10,7 @@ using namespace props;
 namespace {
 
 constexpr float roadY = 20;
+constexpr int roadZ = 0;
 constexpr float roadStart = -424;
 constexpr float stretchLength = 212;
 
@@ -30,7 +31,8 @@ constexpr Roadside roadside[] = {
 };
 
 constexpr Rect lampRect{746, 648, 82, 60};
-constexpr Point lampPlaces[] = {{184, 97}, {396, 97}};
+constexpr Point trafficLights[] = {{184, 97}, {396, 97}};
+constexpr int lampZ = 1;
 constexpr float lampBlinkSeconds = 0.5f;
 
 constexpr FrameLoop bear{"bear", 10, 0.07f};
@@ -51,15 +53,18 @@ constexpr CrossingBird crossingBirds[] = {{yellowBird, 578, yellowTag}, {blueBir
 constexpr Point birdExit{-100, roadY};
 constexpr float birdExitSeconds = 4;
 
-Stand upright(Point at) { return {.at = at, .anchor = anchors::bottom, .stretched = true}; }
+Stand upright(Point at, int z) {
+  return {.at = at, .anchor = anchors::bottom, .stretched = true, .z = z};
+}
 
 void layRoad(SpriteBatch& objectBatch) {
   for (int stretch = 0; stretch < stretchCount; ++stretch) {
     const float x = roadStart + stretch * stretchLength;
-    cut(objectBatch, stretch % tallRailEvery == 0 ? tallRail : plainRail, {{x, roadY}});
+    cut(objectBatch, stretch % tallRailEvery == 0 ? tallRail : plainRail,
+        {.at = {x, roadY}, .z = roadZ});
     for (const Roadside& piece : roadside) {
       if (stretch % piece.every != 0) continue;
-      cut(objectBatch, piece.rect, upright(piece.at + Point{x + stretchLength, 0}));
+      cut(objectBatch, piece.rect, upright(piece.at + Point{x + stretchLength, 0}, roadZ));
     }
   }
 }
@@ -109,7 +114,8 @@ Action birdWay() {
 FasterScenery::FasterScenery(const Ballpark& park) : layer_(park.layer) {
   SpriteBatch& objectBatch = addObjectBatch(layer_, "Faster_obj-hd.png");
   layRoad(objectBatch);
-  for (const Point place : lampPlaces) trafficAni(cut(objectBatch, lampRect, upright(place)));
+  for (const Point place : trafficLights)
+    trafficAni(cut(objectBatch, lampRect, upright(place, lampZ)));
 }
 
 // One time in three there is no bear, and one time in three no bird.

@@ -96,19 +96,22 @@ void layCentreLine(Node& layer) {
   }
 }
 
-void startTraffic(Node& layer) {
-  const auto addVehicle = [&](std::string_view file, Point at) -> Node& {
-    return layer.add<Sprite>(Stand{.at = at, .size = vehicleSize}.placement(), file);
-  };
-  const auto drive = [](float trip) { return act::moveBy(tripSeconds, design::point(trip, 0)); };
-  const Action othersTurn = act::delay(tripSeconds);
+Node& addVehicle(Node& layer, std::string_view file, Point at) {
+  return layer.add<Sprite>(Stand{.at = at, .size = vehicleSize}.placement(), file);
+}
 
-  Node& giantTruck = addVehicle("OBJ_giantTruck.png", truckStart);
+Action drive(float trip) { return act::moveBy(tripSeconds, design::point(trip, 0)); }
+
+Action othersTurn() { return act::delay(tripSeconds); }
+
+void truckCarAni(Node& giantTruck) {
   giantTruck.run(
-      act::forever(act::sequence({drive(truckTrip), putAt(giantTruck, truckStart), othersTurn})));
-  Node& giantIce = addVehicle("OBJ_giantIce.png", vanFirstStart);
+      act::forever(act::sequence({drive(truckTrip), putAt(giantTruck, truckStart), othersTurn()})));
+}
+
+void iceCarAni(Node& giantIce) {
   giantIce.run(
-      act::forever(act::sequence({othersTurn, drive(vanTrip), putAt(giantIce, vanStart)})));
+      act::forever(act::sequence({othersTurn(), drive(vanTrip), putAt(giantIce, vanStart)})));
 }
 
 void raisePoles(SpriteBatch& objectBatch) {
@@ -126,7 +129,8 @@ GiantScenery::GiantScenery(const Ballpark& park) : birds_(park.layer, perches) {
   Node& layer = park.layer;
   parkFarCars(layer);
   layCentreLine(layer);
-  startTraffic(layer);
+  truckCarAni(addVehicle(layer, "OBJ_giantTruck.png", truckStart));
+  iceCarAni(addVehicle(layer, "OBJ_giantIce.png", vanFirstStart));
   SpriteBatch& objectBatch = addObjectBatch(layer, "giant_objCopy-hd.png");
   raisePoles(objectBatch);
   for (const Prop& prop : atThePlate) add(layer, prop);

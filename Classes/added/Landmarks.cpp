@@ -9,8 +9,8 @@ using namespace props;
 namespace landmarks {
 namespace {
 
-constexpr Point bigFacePlace{400, 40};
-constexpr Point freedomPlace{1020, 50};
+constexpr Point bigFace{400, 40};
+constexpr Point freedomPicture{1020, 50};
 
 struct Plane {
   float x;
@@ -29,7 +29,7 @@ constexpr Point helipad{1280, 50};
 constexpr float helicopterSize = 2;
 constexpr float legSeconds = 8;
 
-Stand behindTheTiles(Point at, float size = 1) { return {.at = at, .z = -1, .size = size}; }
+Stand behindTheTiles(Point at, float size = 1) { return {.at = at, .z = 0, .size = size}; }
 
 void planeAction(Node& sprite, const Plane& plane) {
   sprite.run(act::forever(
@@ -38,21 +38,34 @@ void planeAction(Node& sprite, const Plane& plane) {
                      putAt(sprite, {plane.x, 0})})));
 }
 
-void helAction(Node& helicopter) {
-  const Point climb{-200 - lot(500), 230};
-  const Point cruise{-300 - lot(700), 90};
-  const Point landing{-300 - lot(500), 40};
-  helicopter.run(
-      act::sequence({act::delay(lot(5)), act::moveBy(legSeconds, design::point(climb)),
-                     act::moveBy(legSeconds, design::point(cruise)),
-                     act::moveTo(legSeconds, design::point(landing)), putAt(helicopter, helipad),
-                     act::call([&helicopter] { helAction(helicopter); })}));
-}
+/// Flies round after round, each drawn by lot, from the moment that the scene is shown.
+class Helicopter final : public Sprite {
+ public:
+  Helicopter() : Sprite(rotor.frame(1)) { run(rotor.forever()); }
+
+ private:
+  void onEnter() override { helAction(); }
+
+  void helAction() {
+    const Point climb{-200 - lot(500), 230};
+    const Point cruise{-300 - lot(700), 90};
+    const Point landing{-300 - lot(500), 40};
+    run(act::sequence({act::delay(lot(5)), act::moveBy(legSeconds, design::point(climb)),
+                       act::moveBy(legSeconds, design::point(cruise)),
+                       act::moveTo(legSeconds, design::point(landing)),
+                       act::call([this] { helActionEnd(); })}));
+  }
+
+  void helActionEnd() {
+    setPosition(design::point(helipad));
+    helAction();
+  }
+};
 
 }  // namespace
 
 void addBigFace(Node& background) {
-  background.add<Sprite>(behindTheTiles(bigFacePlace).placement(), "OBJ_buntBigFace-hd.png");
+  background.add<Sprite>(behindTheTiles(bigFace).placement(), "OBJ_buntBigFace-hd.png");
 }
 
 void addPlanes(Node& background) {
@@ -63,8 +76,8 @@ void addPlanes(Node& background) {
 }
 
 void addMonumentAndHelicopter(Node& background) {
-  background.add<Sprite>(behindTheTiles(freedomPlace).placement(), "OBJ_giantFreedom-hd.png");
-  helAction(addMoving(background, rotor, behindTheTiles(helipad, helicopterSize)));
+  background.add<Sprite>(behindTheTiles(freedomPicture).placement(), "OBJ_giantFreedom-hd.png");
+  background.add<Helicopter>(behindTheTiles(helipad, helicopterSize).placement());
 }
 
 }  // namespace landmarks

@@ -14,11 +14,12 @@ constexpr Point spacing{30, 0};
 
 }  // namespace
 
-OutIcons::OutIcons() {
+OutIcons::OutIcons(int z) {
   for (int icon = 0; icon < outsPerGame; ++icon) {
     add<Sprite>({.at = design::point(firstPlace + spacing * icon),
                  .anchor = anchors::bottomLeft,
-                 .scale = design::hd()},
+                 .scale = design::hd(),
+                 .z = z},
                 "basicBall28x28-hd.png", ballCell);
   }
 }

@@ -5,7 +5,8 @@
 /// Counts the outs of a game, and shows a ball at the top right for each one that is left.
 class OutIcons : public engine::Node {
  public:
-  OutIcons();
+  /// The balls take the z that is given here.
+  explicit OutIcons(int z);
 
   void countOut();
   bool noneLeft() const;

@@ -34,10 +34,11 @@ Action smoke(const Puff& puff, Point drift) {
 }
 
 NearTiles::Settings tilesOf(const Landscape& landscape) {
-  NearTiles::Settings settings{.y = landscape.y,
+  NearTiles::Settings settings{.y = landscape.tileYOffset,
                                .size = landscape.size,
                                .tint = landscape.tint,
-                               .motion = {.scrollerStopFlag = &scrollerStopFlagNew}};
+                               .motion = {.scrollerStopFlag = &scrollerStopFlagNew},
+                               .addLandmarks = landscape.addLandmarks};
   std::ranges::transform(landscape.tiles, settings.kinds.begin(), [&](std::string_view name) {
     return landscape.fromSheet ? pictures().frame(name) : pictures().whole(name);
   });
@@ -47,14 +48,10 @@ NearTiles::Settings tilesOf(const Landscape& landscape) {
 }  // namespace
 
 newGameBackGround1::newGameBackGround1(const Landscape& landscape)
-    : NearTiles(tilesOf(landscape)), landscape_(landscape) {}
-
-void newGameBackGround1::onEnter() {
-  if (landscape_.addLandmarks) landscape_.addLandmarks(*this);
-}
+    : NearTiles(tilesOf(landscape)), volcanoTile_(landscape.volcanoTile) {}
 
 void newGameBackGround1::decoratePage(PageWalk::Page page, int kind, Point corner) {
-  if (kind != landscape_.volcanoTile) return;
+  if (kind != volcanoTile_) return;
   for (const Puff& puff : puffs) {
     Node& cloud = add<Sprite>({.at = corner + design::point(puff.at),
                                .scale = design::hd(),

@@ -11,7 +11,7 @@ struct Landscape {
   /// The three kinds of tile, from the plate to the right.
   std::array<std::string_view, 3> tiles;
   bool fromSheet = true;  ///< They are frames of a loaded sheet, not files.
-  float y = 0;            ///< In design units.
+  float tileYOffset = 0;  ///< In design units.
   float size = 1;         ///< Times the scale of the "-hd" pictures.
   engine::Color tint;
   /// Optional: adds what stands and flies behind the tiles.
@@ -26,8 +26,7 @@ class newGameBackGround1 final : public NearTiles {
   explicit newGameBackGround1(const Landscape& landscape);
 
  private:
-  void onEnter() override;
   void decoratePage(PageWalk::Page page, int kind, engine::Point corner) override;
 
-  Landscape landscape_;
+  std::optional<int> volcanoTile_;
 };

@@ -36,6 +36,8 @@ constexpr float pitchButtonDelay = 0.3f;
 constexpr HitBanners::Settings hitBannerSettings{
     .limit = {{.distance = addedCourseEnd, .feet = 2706, .text = "MAXIMUM 2706 ft", .size = 0.9f}}};
 
+void visiblePitchButton() { notifications().post(notice::pitchVisible); }
+
 }  // namespace
 
 std::unique_ptr<Scene> newGameLayer::scene() {
@@ -49,7 +51,7 @@ newGameLayer::newGameLayer(AddedMode mode)
       backGround2_(addLayer<newGameBackGround2>(hudSlot::farBackground, mode_.sky, mode_.rainbow)),
       backGround1_(addLayer<newGameBackGround1>(hudSlot::nearBackground, mode_.landscape)),
       parallax_(gameView_, backGround1_, backGround2_),
-      outIcons_(add<OutIcons>(outIconsSlot.with())),
+      outIcons_(add<OutIcons>(outIconsSlot.with(), outIconsSlot.z)),
       scoreLabel_(addScoreLabel()),
       hitBanners_(add<HitBanners>(hudSlot::labels.with(), hitBannerSettings)),
       fireworks_(add<Fireworks>(hudSlot::fireworks.with())),
@@ -74,7 +76,7 @@ void newGameLayer::ballout() {
 
 void newGameLayer::outRemove() {
   if (outIcons_.noneLeft()) return gameover();
-  after(pitchButtonDelay, [] { notifications().post(notice::pitchVisible); });
+  after(pitchButtonDelay, visiblePitchButton);
 }
 
 void newGameLayer::downball(HitResultCode code) {
@@ -82,6 +84,10 @@ void newGameLayer::downball(HitResultCode code) {
   const int newScore =
       scoreFlight(code, distanceBattNew, goldBallFlagNew, carScoreNew + starScoreNew);
   hitBanners_.show(code, distanceBattNew);
+  step(newScore);
+}
+
+void newGameLayer::step(int newScore) {
   setScore(scoreNew + newScore);
   notifications().post(notice::endDisplay);
 }

@@ -32,6 +32,7 @@ class newGameLayer final : public HudLayer {
   void ballout();
   void outRemove();
   void downball(HitResultCode code);
+  void step(int newScore);
   void setScore(int score);
   void clearBack();
 

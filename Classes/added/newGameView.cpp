@@ -82,7 +82,7 @@ newGameView::newGameView(const AddedMode& mode)
   for (const ModeFeature::Maker make : mode.features) features_.push_back(make(park));
 
   observe(notice::viewGameover, [this] { viewGameover(); });
-  observe(notice::gameViewInit, [this] { restartGame(); });
+  observe(notice::gameViewInit, [this] { gameViewInit(); });
 }
 
 void newGameView::setOutField() {

@@ -31,6 +31,7 @@ class newGameView final : public FieldLayer {
   void resetGame() override;
   void resetField() override;
 
+  void gameViewInit() { restartGame(); }
   void watchFlight();
   void cutBat(engine::Point at);
 

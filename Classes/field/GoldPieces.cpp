@@ -3,6 +3,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "field/FlightState.h"
+#include "hud/Banners.h"
 #include "hud/GoldPanel.h"
 #include "shell/GameApp.h"
 #include "shell/Progress.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr float lightTurnSeconds = 6;
 constexpr float arrowScale = 5;
-constexpr Point arrowBob{0, -40};
-constexpr float arrowBobSeconds = 0.5f;
 constexpr float particleSeconds = 1;
 
 }  // namespace
@@ -31,8 +30,7 @@ void GoldPieces::place() {
                                       .scale = arrowScale * design::hd(),
                                       .z = spot.arrowZ},
                                      "arrow-hd.png");
-    arrow.run(act::forever(act::sequence(
-        {act::moveBy(arrowBobSeconds, arrowBob), act::moveBy(arrowBobSeconds, -arrowBob)})));
+    arrow.run(banners::bob());
     Node& light =
         addGoldLight(layer_, {.at = at, .scale = design::hd(), .z = spot.lightZ}, lightTurnSeconds);
     Node& bat =

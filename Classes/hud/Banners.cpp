@@ -15,6 +15,9 @@ namespace {
 constexpr Slot dimmerSlot{10, 10};
 constexpr std::uint8_t dimming = 160;
 
+constexpr Point dip{0, -40};
+constexpr float dipSeconds = 0.5f;
+
 constexpr float glowSeconds = 0.1f;
 
 constexpr float slideSeconds = 0.8f;
@@ -44,6 +47,10 @@ Action pulse(float stepSeconds, Scale wide) {
   const Scale tall{wide.y, wide.x};
   return act::sequence({act::scaleBy(stepSeconds, wide), act::scaleBack(stepSeconds, wide),
                         act::scaleBy(stepSeconds, tall), act::scaleBack(stepSeconds, tall)});
+}
+
+Action bob() {
+  return act::forever(act::sequence({act::moveBy(dipSeconds, dip), act::moveBy(dipSeconds, -dip)}));
 }
 
 void glow(Node& node) {

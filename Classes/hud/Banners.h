@@ -37,6 +37,9 @@ engine::Node& addDimmer(engine::Node& parent, int slotShift);
 /// Stretches a node across and back, then upwards and back.
 engine::Action pulse(float stepSeconds = 0.1f, engine::Scale wide = {2, 1});
 
+/// Dips down and comes back for ever, as a sign does that points at something.
+engine::Action bob();
+
 /// Makes a node flicker between yellow and red for as long as it lives.
 void glow(engine::Node& node);
 

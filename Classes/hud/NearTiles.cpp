@@ -21,9 +21,9 @@ NearTiles::Kinds NearTiles::skyline() {
 }
 
 NearTiles::NearTiles(Settings settings)
-    : PagedBackground(nearPages, settings.motion),
-      settings_(std::move(settings)),
-      baseTiles_{&addTile(0, 0, plateTile), &addTile(2, -1, leftTile), &addTile(1, 1, rightTile)} {
+    : PagedBackground(nearPages, settings.motion), settings_(std::move(settings)) {
+  if (settings_.addLandmarks) settings_.addLandmarks(*this);
+  baseTiles_ = {&addTile(0, 0, plateTile), &addTile(2, -1, leftTile), &addTile(1, 1, rightTile)};
   for (const Frame& kind : settings_.kinds) kind.texture->useNearestSampling();
 }
 

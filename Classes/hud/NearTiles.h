@@ -17,6 +17,8 @@ class NearTiles : public PagedBackground {
     float size = 2;  ///< Times the scale of the "-hd" pictures.
     engine::Color tint;
     Motion motion;
+    /// Optional: adds what stands and flies behind all the tiles.
+    void (*addLandmarks)(engine::Node& background) = nullptr;
   };
 
   /// The sheet of the town's skyline, which is drawn pale so that it can be tinted.
@@ -48,6 +50,6 @@ class NearTiles : public PagedBackground {
   engine::Sprite& addTile(int kind, int page, int tag);
 
   Settings settings_;
-  std::array<engine::Sprite*, 3> baseTiles_;
+  std::array<engine::Sprite*, 3> baseTiles_{};
   int backKind_ = firstPageKind;
 };

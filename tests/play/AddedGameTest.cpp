@@ -14,7 +14,6 @@ struct ModeCase {
   std::string name;
   int number;
   HighScoreTable table;
-  int goldSlot;
   std::string landscape;
   /// The faces that the script's first cycle can show.
   std::set<std::pair<float, float>> faces;
@@ -66,22 +65,38 @@ TEST_P(AddedGameTest, IsPlayedThroughThreeOutsToItsResultAndAgain) {
   EXPECT_TRUE(sees(ofClass("MenuLayer")));
 }
 
-TEST_P(AddedGameTest, HidesItsOwnPieceOfTheGoldBat) {
-  enter(GetParam().number);
-  batThroughGoldPiece(GetParam().stroke);
-  EXPECT_TRUE(hasGoldBatPiece(GetParam().goldSlot));
-  runUntilSeen(text("1 / 10"), 30);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, AddedGameTest,
     testing::Values(
-        ModeCase{"Bunt", mode::bunt, HighScoreTable::bunt, 6, "BG_bunt-hd.png", {{0, 0}}, {20, 50}},
-        ModeCase{"Total", mode::total, HighScoreTable::total, 7, "bg2k1.png", {{0, 0}, {56, 0}}},
-        ModeCase{"Faster", mode::faster, HighScoreTable::faster, 5, "BG_faster3-hd.png", {{56, 0}}},
-        ModeCase{"Giant", mode::giant, HighScoreTable::giant, 8, "BG_giant1-hd.png", {{168, 168}}},
-        ModeCase{"Cutter", mode::cutter, HighScoreTable::cutter, 9, "BG_tresk-hd.png", {{0, 224}}}),
+        ModeCase{"Bunt", mode::bunt, HighScoreTable::bunt, "BG_bunt-hd.png", {{0, 0}}, {20, 50}},
+        ModeCase{"Total", mode::total, HighScoreTable::total, "bg2k1.png", {{0, 0}, {56, 0}}},
+        ModeCase{"Faster", mode::faster, HighScoreTable::faster, "BG_faster3-hd.png", {{56, 0}}},
+        ModeCase{"Giant", mode::giant, HighScoreTable::giant, "BG_giant1-hd.png", {{168, 168}}},
+        ModeCase{"Cutter", mode::cutter, HighScoreTable::cutter, "BG_tresk-hd.png", {{0, 224}}}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(AddedTest, EveryModesPieceOfTheGoldBatIsWithinReachOfAStroke) {
+  struct Shot {
+    int mode, slot, pitchType, powerLevel;
+    Stroke stroke;
+  };
+  constexpr Shot shots[] = {{mode::bunt, 6, 0, 1, {37, 152}},
+                            {mode::total, 7, 0, 41, {43, 215}},
+                            {mode::faster, 5, 5, 33, {19, 183}},
+                            {mode::giant, 8, 43, 12, {59, 177}},
+                            {mode::cutter, 9, 63, 31, {42, 129}}};
+  openMenu();
+  for (int held = 0; const Shot& shot : shots) {
+    SCOPED_TRACE(shot.mode);
+    currentPowerLevel = shot.powerLevel;
+    enterScripted(shot.mode, shot.pitchType);
+    bat(shot.stroke);
+    EXPECT_TRUE(hasGoldBatPiece(shot.slot));
+    runUntilSeen(text(std::to_string(++held) + " / 10"));
+    tap(picture("main_x01-hd.png"));
+    leaveFromPause();
+  }
+}
 
 TEST_F(AddedTest, EachModeOpensTheNextAtItsScoreAndSaysSoOnce) {
   struct Link {

@@ -30,7 +30,7 @@ class AddedTest : public LeagueTest {
 
   int outsLeft();
 
-  /// Takes the piece in mid-flight. No stroke is sure to find it, so it is brought to the ball.
+  /// Takes the piece in mid-flight. It is brought to the ball, so that any stroke will do.
   void batThroughGoldPiece(Stroke stroke = {});
 
   static constexpr Stroke intoTheCentreZone{20, 50};
