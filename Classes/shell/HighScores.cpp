@@ -39,8 +39,9 @@ HighScores& HighScores::GetHighScores() {
 }
 
 void HighScores::loadHighScores(HighScoreTable table) {
-  const auto bytes = readFile(pathOf(table), fileBytes);
+  const auto bytes = readFile(pathOf(table), fileBytes + 1);
   if (!bytes) return resetScores(table);
+  if (bytes->size() != fileBytes) journal().log(fmt::format("{} is damaged", pathOf(table)));
 
   // A file that was cut short still gives the records that it holds whole.
   records_.fill(std::string(emptyRecord));

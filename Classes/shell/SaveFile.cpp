@@ -23,6 +23,12 @@ constexpr std::string_view userNameKey = "userName";
 constexpr std::string_view firstUserName = "Your Name";
 constexpr std::size_t longestScrambledText = 39;
 
+/// Only a damaged store holds more. The room above it lets every number go on growing.
+constexpr int largestNumber = 1'000'000'000;
+
+/// One flipped bit in the name of the save's flag must not have a career overwritten.
+bool holdsProgress() { return store().text("experienceMax").has_value(); }
+
 std::optional<int> readScrambled(std::string_view key) {
   const std::string text = store().text(key).value_or("");
   if (text.size() > longestScrambledText) return std::nullopt;
@@ -40,9 +46,11 @@ void writeScrambled(std::string_view key, int value) {
 }
 
 int read(const SavedNumber& number) {
-  if (number.storage == flag) return store().boolean(number.key).value_or(false);
-  if (number.storage == integer) return store().integer(number.key).value_or(0);
-  return readScrambled(number.key).value_or(number.firstRunValue);
+  if (number.storage == flag) return store().boolean(number.key).value_or(holdsProgress());
+  const int value = number.storage == integer
+                        ? store().integer(number.key).value_or(0)
+                        : readScrambled(number.key).value_or(number.firstRunValue);
+  return std::min(value, largestNumber);
 }
 
 void write(const SavedNumber& number) {

@@ -24,14 +24,14 @@ constexpr int framesBetweenGlances = 60;
 }  // namespace
 
 void Batter::pitch() {
-  const bool pressed = game_.runUntil(
-      [this] {
-        if (!pitchButton() || !pitchButton()->shown() || ball()) return false;
-        pressPitchButton();
-        return !pitchButton()->shown();
-      },
-      patience);
+  const bool pressed = game_.runUntil([this] { return callPitch(); }, patience);
   if (pressed) game_.runUntil([this] { return ball().has_value(); });
+}
+
+bool Batter::callPitch() {
+  if (!pitchButton() || !pitchButton()->shown() || ball()) return false;
+  pressPitchButton();
+  return pitchButton() && !pitchButton()->shown();
 }
 
 void Batter::swing(Stroke stroke) {

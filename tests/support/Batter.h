@@ -18,6 +18,8 @@ class Batter {
 
   /// Presses the pitch button as soon as it responds, and waits for the ball's first step.
   void pitch();
+  /// Presses the pitch button if it shows and the field is clear. True if it has responded.
+  bool callPitch();
 
   /// Waits for the pitched ball and strikes it squarely. Returns just after the hit.
   void swing(Stroke stroke = {});
