@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
 usage="Usage: ./test.sh [--sanitize] [--long]
   --sanitize  build and run under the address and undefined-behaviour sanitizers
-  --long      run the long tests, which are otherwise left out"
+  --long      run the long tests, which are otherwise left out, under the sanitizers"
 
 folder=build
 sanitize=OFF
@@ -13,7 +13,7 @@ selection=(--label-exclude long --timeout 600)
 for option in "$@"; do
   case $option in
     --sanitize) folder=build-sanitize sanitize=ON ;;
-    --long) selection=(--label-regex long) ;;
+    --long) folder=build-sanitize sanitize=ON selection=(--label-regex long --timeout 3600) ;;
     --help) echo "$usage" && exit 0 ;;
     *) echo "$usage" >&2 && exit 2 ;;
   esac

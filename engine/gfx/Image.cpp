@@ -6,6 +6,7 @@
 #include <bit>
 #include <memory>
 
+#include "engine/core/BigEndian.h"
 #include "engine/core/Files.h"
 
 namespace engine {
@@ -21,10 +22,8 @@ constexpr std::size_t numberLength = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-float bigEndianNumber(std::string_view bytes) {
-  std::uint32_t number = 0;
-  for (const unsigned char byte : bytes.substr(0, numberLength)) number = number << 8 | byte;
-  return static_cast<float>(number);
+float leadingLength(std::string_view bytes) {
+  return static_cast<float>(bigEndianNumber(bytes.substr(0, numberLength)));
 }
 
 Pixel premultiplied(Pixel straight) {
@@ -63,7 +62,7 @@ std::optional<Size> Image::measurePng(const std::string& path) {
   if (!header || header->size() < headerLength || !header->starts_with(pngOpening)) return {};
 
   const std::string_view numbers = std::string_view(*header).substr(pngOpening.size());
-  const Size size{bigEndianNumber(numbers), bigEndianNumber(numbers.substr(numberLength))};
+  const Size size{leadingLength(numbers), leadingLength(numbers.substr(numberLength))};
   const float area = size.width * size.height;
   if (area == 0 || area > mostPixels || std::max(size.width, size.height) > longestSide) return {};
   return size;

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/core/BigEndian.h"
 #include "engine/core/Files.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Utf8.h"
@@ -15,6 +16,23 @@ constexpr std::size_t largestFile = 16 << 20;
 /// Texts are measured at this size and scaled, which keeps the rounding to pixels out of it.
 constexpr int measuringSize = 256;
 constexpr Size placeholderLetter{measuringSize / 2, measuringSize};
+
+/// The rasteriser would open a file that breaks off, and leave letters out without a word.
+bool holdsAllItsTables(std::string_view face) {
+  constexpr std::size_t tableCountAt = 4;
+  constexpr std::size_t directoryAt = 12;
+  constexpr std::size_t entryLength = 16;  // A name, a checksum, an offset and a length.
+  if (face.size() < directoryAt) return false;
+
+  const std::size_t tables = bigEndianNumber(face.substr(tableCountAt, 2));
+  if (face.size() < directoryAt + tables * entryLength) return false;
+  for (std::size_t table = 0; table < tables; ++table) {
+    const std::string_view entry = face.substr(directoryAt + table * entryLength);
+    const std::uint64_t offset = bigEndianNumber(entry.substr(8, 4));
+    if (offset + bigEndianNumber(entry.substr(12, 4)) > face.size()) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -66,7 +84,7 @@ TextureRef TrueTypeFace::rasterise(const std::string& utf8, int fontSize) {
 
 bool TrueTypeFace::open(const std::string& path) {
   bytes_ = readFile(path, largestFile).value_or("");
-  if (bytes_.empty()) return false;
+  if (!holdsAllItsTables(bytes_)) return false;
   font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), bytes_.size()), 1, measuringSize));
   // Full hinting would change the widths from size to size.
   if (font_) TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);

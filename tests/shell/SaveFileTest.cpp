@@ -99,6 +99,19 @@ TEST_F(SaveFile, DamagedScrambledTextsLoadAsSoundValues) {
   }
 }
 
+TEST_F(SaveFile, ASaveWhoseFlagIsLostIsNoFirstRun) {
+  restart();
+  currentPowerLevel = 42;
+  saveProgress();
+  const std::string path = folders().data(KeyValueStore::fileName);
+  std::string xml = readFile(path, 1 << 20).value();
+  writeFileSafely(path, xml.replace(xml.find("saveFlag"), 1, "r"));
+
+  restart();
+  EXPECT_FALSE(firstRunFlag);
+  EXPECT_EQ(currentPowerLevel, 42);
+}
+
 TEST_F(SaveFile, VolumesAreClampedAndALongNameIsCutBetweenCharacters) {
   restart();
   store().setInteger("curEffectVal", 11);

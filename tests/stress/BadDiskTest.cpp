@@ -45,6 +45,8 @@ struct Trouble {
   void (*set)(const fs::path& folder, bool on);
 };
 
+void PrintTo(const Trouble& trouble, std::ostream* out) { *out << trouble.name; }
+
 class BadDisk : public LeagueTest, public WithParamInterface<Trouble> {
  protected:
   void whileInTrouble(const std::function<void()>& steps) {

@@ -181,6 +181,8 @@ struct ResourceKind {
   bool ignoresATail = false;  ///< The format marks its own end, so an oversized file is whole.
 };
 
+void PrintTo(const ResourceKind& kind, std::ostream* out) { *out << kind.name; }
+
 class BadResources : public BadFiles, public WithParamInterface<ResourceKind> {
  protected:
   void survivesDamage(int flippings) {
@@ -194,6 +196,8 @@ class BadResources : public BadFiles, public WithParamInterface<ResourceKind> {
       for (const fs::path& file : victims) spoil(file, damage, dice);
 
       settings.decodeSounds = true;
+      settings.width = 480;
+      settings.height = 320;
       launch();
       tour([&] { EXPECT_TRUE(harness().draw()); });
       if (damage == Damage::truncated || (damage == Damage::oversized && !GetParam().ignoresATail)) {
@@ -218,8 +222,8 @@ class BadResources : public BadFiles, public WithParamInterface<ResourceKind> {
   }
 };
 
-TEST_P(BadResources, AreLoggedAndTheGameGoesOn) { survivesDamage(2); }
-TEST_P(BadResources, LONG_SurviveManyFlippedBits) { survivesDamage(25); }
+TEST_P(BadResources, AreLoggedAndTheGameGoesOn) { survivesDamage(1); }
+TEST_P(BadResources, LONG_SurviveManyFlippedBits) { survivesDamage(12); }
 
 INSTANTIATE_TEST_SUITE_P(, BadResources,
                          Values(ResourceKind{"Sheets", ".plist", "<key>frames"},

@@ -14,10 +14,8 @@ void Opponent::hear(const RecordedEvent& call) {
   if (call.name == hostMethod::multiStart) {
     std::erase_if(messages_, [](const Message& message) { return message.entryPoint == "begin"; });
   }
-  if (call.name == hostMethod::multiLeftRoom) {
-    inRoom_ = false;
-    messages_.clear();
-  }
+  // What is already on its way still arrives.
+  if (call.name == hostMethod::multiLeftRoom) inRoom_ = false;
 }
 
 void Opponent::speak() {

@@ -93,6 +93,8 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
 
   /// How often something happened in the mode: a notification, a sound, or one of the words below.
   std::map<std::string, int> tally;
+  /// Until this frame the game is drawn now and then, which takes far longer than playing it.
+  int drawUntil = 0;
 
  private:
   const Mode& mode() const { return *GetParam().mode; }
@@ -131,6 +133,7 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
   void drawProgress() {
     for (int* level : {&currentPowerLevel, &currentContactLevel, &currentEyeLevel}) {
       *level = GetParam().topLevels ? dice_.oneOf({90, 97, 98, 99, 99}) : dice_.between(1, 15);
+      if (dice_.percent(20)) *level = dice_.between(1, maxLevel);
     }
     experienceMax = dice_.oneOf({100, 100, 1000, 18004});
     experience = experienceMax - dice_.oneOf({0, 1, 5, 100});
@@ -159,7 +162,11 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
       callFromHost("googleSignOk");
       menuTouches::turnToPage(*this, 1);
       tap(picture("bt_gmc1-hd.png"));
-      runUntil([this] { return glance(), !pilot_.inMenu(); }, 30);
+      const auto hasStarted = [this] {
+        glance();
+        return !pilot_.inMenu();
+      };
+      runUntil(hasStarted, 30);
     }
   }
 
@@ -167,7 +174,10 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
     // A race can end between the call and the throw.
     for (int wait = 0; wait < 200 && !batter_.ball(); ++wait) frames(1);
     if (!batter_.ball()) return;
-    if (!inEarnest) return dice_.percent(50) ? batter_.swingAndMiss() : void();
+    if (!inEarnest) {
+      if (dice_.percent(50)) batter_.swingAndMiss();
+      return;
+    }
 
     const float degrees = dice_.percent(70) ? dice_.within(15, 55) : dice_.within(-30, 89);
     const bool gently = dice_.percent(mode().number == mode::bunt ? 70 : 15);
@@ -193,6 +203,7 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
     forgetEvents();
     opponent_.speak();
     noticeResultScreen();
+    if (harness().frame() < drawUntil && dice_.percent(10)) harness().draw();
 
     if (interruptionsLeft_ > 0 && dice_.percent(8)) {
       --interruptionsLeft_;
@@ -249,7 +260,15 @@ TEST_P(RandomPlay, FindsNoFaultAndNoDeadEnd) { playFor(4000); }
 
 // The 66 settings together come to five million frames.
 TEST_P(RandomPlay, LONG_FindsNoFaultAndNoDeadEnd) {
+  drawUntil = 5000;
   playFor(76000);
+
+  // A run that never got anywhere would prove nothing.
+  const int number = GetParam().mode->number;
+  EXPECT_GE(tally["pitch"], 50);
+  EXPECT_GE(tally["goPause"], 1);
+  if (number == mode::training) return;
+  EXPECT_GE(tally["result"], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, ValuesIn(allSettings()), nameOf);
