@@ -84,8 +84,10 @@ TEST_F(PicturesTest, ABadPictureIsReportedOnceAndShowsAsAPlaceholder) {
   write("text.png", "This is no picture, though it is long enough for one.");
   write("huge.png", std::string(whole).replace(16, 4, "\x7f\xff\xff\xff"));
   write("cut.png", whole.substr(0, whole.size() / 2));
+  // A decoder that overlooks the end of the file reads this last chunk again and again.
+  write("endless.png", whole.substr(0, 33) + std::string("\0\0\0\1sRGB", 8));
   const std::vector<std::string> files{"absent.png", "empty.png", "text.png", "huge.png",
-                                       "cut.png"};
+                                       "cut.png", "endless.png"};
 
   for (const std::string& file : files) {
     for (int time = 0; time < 2; ++time) {

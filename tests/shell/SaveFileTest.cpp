@@ -88,7 +88,7 @@ TEST_F(SaveFile, DamagedScrambledTextsLoadAsSoundValues) {
       {"currentEyeLevel", scrambled("7," + std::string(37, '1')), 3},
       {"currentEyeLevel", scrambled("7," + std::string(36, '1')), 7},
       {"currentEyeLevel", scrambled("seven,1"), 0},
-      {"experience", scrambled("99999999999,1"), 2147483647},
+      {"experience", scrambled("99999999999,1"), 1000000000},
       {"experienceMax", scrambled("none,1"), 100},
       {"experienceMax", scrambled("99,1"), 100},
   };

@@ -195,7 +195,7 @@ class BadResources : public BadFiles, public WithParamInterface<ResourceKind> {
       }
       for (const fs::path& file : victims) spoil(file, damage, dice);
 
-      settings.decodeSounds = true;
+      settings.sound = true;
       settings.width = 480;
       settings.height = 320;
       launch();
