@@ -30,7 +30,7 @@ struct Sign {
 };
 
 std::string nameOf(MenuItem& button) {
-  std::string picture = button.normalSprite().content().picture.value_or("");
+  std::string picture = button.children().front()->content().picture.value_or("");
   if (picture != widgets::backArrowPicture) return picture;
   if (button.rotation() != 0) return std::string(forwardArrow);
   const std::string screen = classNameOf(*button.parent()->parent());
