@@ -86,8 +86,8 @@ TEST_F(PicturesTest, ABadPictureIsReportedOnceAndShowsAsAPlaceholder) {
   write("cut.png", whole.substr(0, whole.size() / 2));
   // A decoder that overlooks the end of the file reads this last chunk again and again.
   write("endless.png", whole.substr(0, 33) + std::string("\0\0\0\1sRGB", 8));
-  const std::vector<std::string> files{"absent.png", "empty.png", "text.png", "huge.png",
-                                       "cut.png", "endless.png"};
+  const std::vector<std::string> files{"absent.png", "empty.png", "text.png",
+                                       "huge.png",   "cut.png",   "endless.png"};
 
   for (const std::string& file : files) {
     for (int time = 0; time < 2; ++time) {

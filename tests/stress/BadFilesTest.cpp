@@ -177,7 +177,7 @@ TEST_F(BadSaves, AScoreFileHarmsNoOtherAndIsLoggedIfItsLengthIsWrong) {
 struct ResourceKind {
   std::string name;
   std::string extension;
-  std::string content = "";  ///< Tells the kinds of property list apart.
+  std::string content = "";   ///< Tells the kinds of property list apart.
   bool ignoresATail = false;  ///< The format marks its own end, so an oversized file is whole.
 };
 
@@ -200,7 +200,8 @@ class BadResources : public BadFiles, public WithParamInterface<ResourceKind> {
       settings.height = 320;
       launch();
       tour([&] { EXPECT_TRUE(harness().draw()); });
-      if (damage == Damage::truncated || (damage == Damage::oversized && !GetParam().ignoresATail)) {
+      if (damage == Damage::truncated ||
+          (damage == Damage::oversized && !GetParam().ignoresATail)) {
         EXPECT_THAT(names(Kind::log), Contains(HasSubstr(GetParam().extension)));
       }
     });

@@ -137,9 +137,7 @@ TEST_F(Career, LONG_LeadsFromAnEmptyFolderToTheResultScreenOfEveryMode) {
     practise();
     playUntilOpen(mode::major, mode::minor, fullSwing, reaches(levelStep, lastStep));
   });
-  sitting([&] {
-    playUntilOpen(mode::moonStar2, mode::major, fullSwing, reaches(score, 500'000));
-  });
+  sitting([&] { playUntilOpen(mode::moonStar2, mode::major, fullSwing, reaches(score, 500'000)); });
   sitting([&] {
     playGame(mode::moonStar, fullSwing, never);
     playGame(mode::moonStar2, fullSwing, never);

@@ -33,13 +33,13 @@ void Meddler::prank() {
     void (Meddler::*play)();
   };
   static constexpr Prank pranks[]{
-      {13, "tap", &Meddler::tap},
+      {11, "tap", &Meddler::tap},
       {13, "tap on a play control", &Meddler::tapPlayControl},
       {12, "swipe", &Meddler::swipe},
-      {14, "finger", &Meddler::moveAFinger},
+      {12, "finger", &Meddler::moveAFinger},
       {18, "any button", &Meddler::pressAnything},
       {5, "pause", &Meddler::pause},
-      {3, "retry", &Meddler::retry},
+      {7, "retry", &Meddler::retry},
       {3, "back key", &Meddler::back},
       {4, "background", &Meddler::background},
       {1, "typing", &Meddler::type},

@@ -88,8 +88,8 @@ bool Pilot::callNextPitch() {
 
 void Pilot::returnToMenu() {
   const Captions outwards =
-      Captions{"MAIN MENU", "yes01-hd.png", "NO", "ii-hd.png", "main_x01-hd.png", forwardArrow,
-               closingArrow, widgets::backArrowPicture} +
+      Captions{"MAIN MENU",       "yes01-hd.png", "NO",         "ii-hd.png",
+               "main_x01-hd.png", forwardArrow,   closingArrow, widgets::backArrowPicture} +
       levelChoices;
   int quietGlances = 0;
   steer("the menu", [&] {
@@ -116,6 +116,16 @@ bool Pilot::inMenu() const {
   return dynamic_cast<const MenuLayer*>(layers.front().get()) != nullptr;
 }
 
+// Faults like to hide in the frame after something has happened, so a post draws a glance.
+void Pilot::wait() {
+  const std::size_t seen = game_.harness().events().size();
+  for (int left = dice_.between(1, mostFramesBetweenGlances); left > 0; --left) {
+    game_.frames(1);
+    const auto& events = game_.harness().events();
+    if (events.size() > seen && events.back().kind == Event::Kind::post) return;
+  }
+}
+
 void Pilot::steer(std::string_view goal, const std::function<bool()>& glance) {
   const std::int64_t deadline = game_.harness().frame() + patience;
   while (!testing::Test::HasFailure()) {
@@ -124,7 +134,7 @@ void Pilot::steer(std::string_view goal, const std::function<bool()>& glance) {
     } else if (glance()) {
       return;
     }
-    game_.frames(dice_.between(1, mostFramesBetweenGlances));
+    wait();
     onGlance();
     ASSERT_LT(game_.harness().frame(), deadline)
         << "A dead end on the way to " << goal

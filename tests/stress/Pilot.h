@@ -39,6 +39,7 @@ class Pilot {
   std::function<void()> onGlance = [] {};
 
  private:
+  void wait();
   /// Repeats `glance` until it returns true.
   void steer(std::string_view goal, const std::function<bool()>& glance);
 

@@ -112,8 +112,8 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
       if (harness().frame() >= lastFrame_ || !pilot_.callNextPitch()) break;
       ++tally["pitch"];
       interruptionsLeft_ = dice_.percent(unrest) ? dice_.between(1, 2) : 0;
-      if (dice_.percent(unrest / 3)) {
-        frames(dice_.between(0, 150));
+      if (dice_.percent(unrest / 2)) {
+        frames(dice_.between(0, dice_.oneOf({60, 160})));
         meddler_.meddle();
       } else {
         bat(dice_.percent(form));
@@ -195,6 +195,7 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
   }
 
   void glance() {
+    const bool eventful = !events(Kind::post).empty();
     for (const RecordedEvent& event : harness().events()) {
       if (event.kind == Kind::host) opponent_.hear(event);
       if (event.kind == Kind::post) tell(event.name, event.frame);
@@ -205,7 +206,7 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
     noticeResultScreen();
     if (harness().frame() < drawUntil && dice_.percent(10)) harness().draw();
 
-    if (interruptionsLeft_ > 0 && dice_.percent(8)) {
+    if (interruptionsLeft_ > 0 && dice_.percent(eventful ? 35 : 5)) {
       --interruptionsLeft_;
       meddler_.meddle();
     }
@@ -238,10 +239,10 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
   }
 
   static constexpr std::pair<const char*, const char*> landmarks[]{
-      {"visits", "visit"},         {"pitches", "pitch"},
-      {"results", "result"},       {"level choices", "D4.ogg"},
-      {"pauses", "goPause"},       {"retries", "gameViewInit"},
-      {"gold pieces", "goldEat"},  {"gold bats", "goldOkComplete"},
+      {"visits", "visit"},        {"pitches", "pitch"},
+      {"results", "result"},      {"level choices", "D4.ogg"},
+      {"pauses", "goPause"},      {"retries", "gameViewInit"},
+      {"gold pieces", "goldEat"}, {"gold bats", "goldOkComplete"},
       {"rematches", "viewinit"}};
 
   Dice dice_{GetParam().seed};
