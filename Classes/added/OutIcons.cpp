@@ -11,15 +11,16 @@ constexpr int outsPerGame = 3;
 constexpr Rect ballCell{56, 0, 56, 56};
 constexpr Point firstPlace{390, 288};
 constexpr Point spacing{30, 0};
+constexpr int iconZ = 57;
 
 }  // namespace
 
-OutIcons::OutIcons(int z) {
+OutIcons::OutIcons() {
   for (int icon = 0; icon < outsPerGame; ++icon) {
     add<Sprite>({.at = design::point(firstPlace + spacing * icon),
                  .anchor = anchors::bottomLeft,
                  .scale = design::hd(),
-                 .z = z},
+                 .z = iconZ},
                 "basicBall28x28-hd.png", ballCell);
   }
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Group.h"
 
 /// Counts the outs of a game, and shows a ball at the top right for each one that is left.
-class OutIcons : public engine::Node {
+class OutIcons : public engine::Group {
  public:
-  /// The balls take the z that is given here.
-  explicit OutIcons(int z);
+  OutIcons();
 
   void countOut();
   bool noneLeft() const;

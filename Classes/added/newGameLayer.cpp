@@ -24,7 +24,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Slot outIconsSlot{57};
 constexpr Slot achievementsButtonSlot{58, 58};
 constexpr Slot achievementsSlot{59, 59};
 constexpr int goldPanelZ = 60;
@@ -51,7 +50,7 @@ newGameLayer::newGameLayer(AddedMode mode)
       backGround2_(addLayer<newGameBackGround2>(hudSlot::farBackground, mode_.sky, mode_.rainbow)),
       backGround1_(addLayer<newGameBackGround1>(hudSlot::nearBackground, mode_.landscape)),
       parallax_(gameView_, backGround1_, backGround2_),
-      outIcons_(add<OutIcons>(outIconsSlot.with(), outIconsSlot.z)),
+      outIcons_(add<OutIcons>({})),
       scoreLabel_(addScoreLabel()),
       hitBanners_(add<HitBanners>(hudSlot::labels.with(), hitBannerSettings)),
       fireworks_(add<Fireworks>(hudSlot::fireworks.with())),
