@@ -1,4 +1,6 @@
+#include "classic/ClassicState.h"
 #include "shell/Design.h"
+#include "shell/Session.h"
 #include "support/TrainingTest.h"
 
 using testing::Contains;
@@ -27,6 +29,21 @@ class TutorialTest : public TrainingTest {
   const NodeQuery lastPage = picture("toto3-1.png");
   const NodeQuery cover = ofClass("ColorLayer") && tagged(18);
 };
+
+// The stroke is the arrow of the second and third page, at the pace of an easy flick of the mouse.
+TEST_F(TutorialTest, TheStrokeThatItShowsHitsTheFirstPitchOfAGameEvenIfEarlyOrLate) {
+  constexpr int framesToTheDots = 52;
+  startMode(mode::minor);
+  for (const int delay : {-6, 0, 12}) {
+    batter.pitch();
+    frames(framesToTheDots + delay);
+    forgetEvents();
+    swipe(design::point(100, 72), design::point(226, 160), 6);
+    ASSERT_TRUE(runUntilPosted("downball")) << delay;
+    EXPECT_GT(distanceBatt, 3 * design::width()) << delay;
+    batter.waitForNextPitch();
+  }
+}
 
 TEST_F(TutorialTest, AFirstRunShowsTheThreePagesAndReturnsToTheMenu) {
   settings.width = 1280;
