@@ -30,9 +30,9 @@ PitchControls::PitchControls(Node& layer, FlightState& flight, Pitcher& pitcher,
     : layer_(layer),
       flight_(flight),
       pitcher_(pitcher),
-      hitHidesLamp_(settings.hitHidesLamp),
+      settings_(settings),
       pitchButtonSprite_(addControl(layer, settings.button, buttonPlace, "pitch-hd.png")) {
-  if (settings.lamp) pitchLamp_ = addControl(layer, *settings.lamp, lampPlace, greenLamp);
+  addLamp();
 }
 
 void PitchControls::touch(Point at) {
@@ -54,22 +54,31 @@ bool PitchControls::cancelPitch() {
   return wasPending;
 }
 
-void PitchControls::remove() {
+void PitchControls::putAway() {
   cancelPitch();
-  pitchButtonSprite_.remove();
+  hideButton();
   pitchLamp_.remove();
+}
+
+void PitchControls::bringBack() {
+  showButton();
+  addLamp();
 }
 
 void PitchControls::turnGold() { pitchButtonSprite_.setTexture("goldbutton01-hd.png"); }
 
 void PitchControls::ballWasHit() {
-  if (pitchLamp_ && hitHidesLamp_) pitchLamp_->setVisible(false);
+  if (pitchLamp_ && settings_.hitHidesLamp) pitchLamp_->setVisible(false);
 }
 
 void PitchControls::resetLamp() {
   if (!pitchLamp_) return;
   pitchLamp_->setTexture(greenLamp);
   pitchLamp_->setVisible(true);
+}
+
+void PitchControls::addLamp() {
+  if (settings_.lamp) pitchLamp_ = addControl(layer_, *settings_.lamp, lampPlace, greenLamp);
 }
 
 void PitchControls::redRamp() {

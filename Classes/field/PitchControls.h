@@ -39,8 +39,10 @@ class PitchControls {
 
   /// Calls off a pitch that was asked for and is not yet thrown. Returns whether there was one.
   bool cancelPitch();
-  /// Calls off the pitch and takes the button and the lamp off the field, for good.
-  void remove();
+  /// Calls off the pitch, hides the button and takes the lamp off the field.
+  void putAway();
+  /// Shows the button again, with a new green lamp.
+  void bringBack();
 
   engine::Node& button() { return pitchButtonSprite_; }
   void showButton() { pitchButtonSprite_.setVisible(true); }
@@ -52,13 +54,14 @@ class PitchControls {
   void resetLamp();
 
  private:
+  void addLamp();
   void redRamp();
   void throwBall();
 
   engine::Node& layer_;
   FlightState& flight_;
   Pitcher& pitcher_;
-  bool hitHidesLamp_;
+  Settings settings_;
   engine::Sprite& pitchButtonSprite_;
   engine::Handle<engine::Sprite> pitchLamp_;
   engine::Task countdown_;

@@ -80,6 +80,7 @@ void PauseOverlay::goOption() {
   optionMenuFlag = false;
   menu_->setVisible(false);
   options_ = overlay_->adopt(settings_.options.with(), OptionScene::scene());
+  if (settings_.onOption) settings_.onOption();
 }
 
 void PauseOverlay::removeOption() {

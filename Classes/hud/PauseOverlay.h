@@ -28,11 +28,11 @@ class PauseOverlay {
     Exit retry;
     Exit mainMenu;
     Advert advert = Advert::beforeClick;
-    /// For a mode that has something of its own to hide while paused.
+    /// For a mode that has controls of its own to keep out of the way.
     std::function<void()> onPause;
     std::function<void()> onResume;
+    std::function<void()> onOption;
     Slot button{9, 9};
-
     Slot alert{60, 60};
     Slot options{13, 13};
     /// Raises the slots of the dimmer and the menu, in a HUD that has more beneath them.

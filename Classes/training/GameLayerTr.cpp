@@ -21,8 +21,6 @@ namespace {
 constexpr Slot backIconSlot{40, 40};
 constexpr banners::Style counterStyle{.at = {240, 290}, .slot = {41, 41}};
 constexpr Slot backButtonSlot{42, 42};
-/// Above the back button, which would take the touches meant for the options' own.
-constexpr Slot optionsSlot{43, 13};
 
 /// The icon's upper left corner, and the side of the square in which it can be touched.
 constexpr Point backIconPlace{370, 60};
@@ -79,6 +77,7 @@ GameLayerTr::GameLayerTr()
   observe(notice::ballCountIncre, [this] { ballCountIncre(); });
   observe(notice::ballCountHitIncre, [this] { ballCountHitIncre(); });
   observe(notice::out, [this] { ballout(); });
+  observe(notice::removeOption, [this] { backButton_.setEnabled(true); });
   observe(notice::backRemove, [this] { backButton_.setVisible(false); });
   observe(notice::pauseOff, [this] { pause_.showButton(false); });
   observe(notice::pauseOn, [this] { pause_.showButton(true); });
@@ -100,7 +99,8 @@ PauseOverlay::Settings GameLayerTr::pauseSettings() {
       .advert = PauseOverlay::Advert::neverShown,
       .onPause = [this] { backIcon_.setVisible(false); },
       .onResume = [this] { backIcon_.setVisible(playMode); },
-      .options = optionsSlot,
+      // The back button lies on top of the options' own, and would take its touch.
+      .onOption = [this] { backButton_.setEnabled(false); },
   };
 }
 

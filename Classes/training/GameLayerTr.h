@@ -31,7 +31,7 @@ class GameLayerTr final : public HudLayer {
   engine::Layer& gameView_;
   PauseOverlay pause_;
   engine::Node& backIcon_;
-  engine::Node& backButton_;
+  engine::Menu& backButton_;
   engine::Label& counterLabel_;
 
   int pitchCount_ = 0;

@@ -86,17 +86,17 @@ GameViewTr::GameViewTr()
 }
 
 void GameViewTr::touchBegan(const Touch& touch) {
-  if (!playStarted()) return;
+  if (!playStarted_) return;
   swings_.fingerAt(touch.at);
   controls_->touch(touch.at);
 }
 
 void GameViewTr::touchMoved(const Touch& touch) {
-  if (playStarted()) swings_.fingerAt(touch.at);
+  if (playStarted_) swings_.fingerAt(touch.at);
 }
 
 void GameViewTr::touchEnded(const Touch& touch) {
-  if (playStarted()) swings_.fingerLifted(touch.at, ball_.inPlay());
+  if (playStarted_) swings_.fingerLifted(touch.at, ball_.inPlay());
 }
 
 void GameViewTr::onEnter() {
@@ -168,23 +168,28 @@ void GameViewTr::resetField() {
 }
 
 void GameViewTr::startPractice() {
-  if (playStarted() || tutorial_.isOpen()) return;
-  playMode = true;
+  if (playStarted_ || tutorial_.isOpen()) return;
+  playStarted_ = playMode = true;
   // A ball left over from the last practice must not count in this one.
   if (ball_.inPlay()) flight_.objectTag = true;
 
   selection_.leaveForPractice();
-  controls_.emplace(*this, flight_, static_cast<Pitcher&>(*this), practiceControls);
+  showControls();
   if (!cageBody_) cageBody_ = &addCage(world_);
   addSwingLimitLine(*this, swingLimitSlot);
   familyList_ = selection_.familyList();
   notifications().post(notice::topBack);
 }
 
+void GameViewTr::showControls() {
+  if (controls_) return controls_->bringBack();
+  controls_.emplace(*this, flight_, static_cast<Pitcher&>(*this), practiceControls);
+}
+
 // A pitch that was called for is called off, but a ball in the air flies on.
 void GameViewTr::endPractice() {
-  if (controls_) controls_->remove();
-  controls_.reset();
+  playStarted_ = false;
+  if (controls_) controls_->putAway();
   while (Node* dot = child(*swingLimitSlot.tag)) dot->remove();
   flight_.ballStartFlag = false;
 }
@@ -201,7 +206,7 @@ void GameViewTr::freePitchButton() {
 }
 
 void GameViewTr::beginerStart() {
-  if (!playStarted()) tutorial_.beginerStart();
+  if (!playStarted_) tutorial_.beginerStart();
 }
 
 void GameViewTr::goPause() {
@@ -210,7 +215,7 @@ void GameViewTr::goPause() {
 }
 
 void GameViewTr::pitchVisible() {
-  if (!playStarted()) return;
+  if (!playStarted_) return;
   freePitchButton();
   flight_.objectTag = true;
 }
@@ -222,6 +227,8 @@ void GameViewTr::goMenuButton() {
 
 void GameViewTr::gameViewInit() {
   endPractice();
+  if (controls_) controls_->button().remove();
+  controls_.reset();
   tutorial_.callOff();
   selection_.reset();
   resetGame();

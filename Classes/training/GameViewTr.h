@@ -36,8 +36,8 @@ class GameViewTr final : public engine::Layer, private Pitcher {
   void resetField();
 
   void startPractice();
+  void showControls();
   void endPractice();
-  bool playStarted() const { return controls_.has_value(); }
   void ballPitch() override;
   void freePitchButton();
 
@@ -58,9 +58,11 @@ class GameViewTr final : public engine::Layer, private Pitcher {
   SwingTracker swings_;
   LandingStrip strip_;
   PracticeJudge judge_;
-  b2Body* cageBody_ = nullptr;
 
-  // For as long as a practice runs.
+  // Made by the first practice.
+  b2Body* cageBody_ = nullptr;
   std::optional<PitchControls> controls_;
+
+  bool playStarted_ = false;
   std::vector<PitchFamily> familyList_;
 };

@@ -254,6 +254,8 @@ TEST_F(PracticeTest, TheBackIconKeepsTheChoiceAndRetryClearsIt) {
   EXPECT_THAT(findAll(picture("dot-hd.png")), IsEmpty());
 
   practise();
+  EXPECT_EQ(findAll(pitchButton).size(), 1u);
+  EXPECT_TRUE(sees(picture("lightg-hd.png")));
   batter.pitch();
   retry();
   seconds(0.2f);
@@ -309,6 +311,8 @@ TEST_F(PracticeTest, TheOptionsBackButtonClosesOnlyTheOptions) {
   EXPECT_FALSE(inMenu());
   tap(text("RESUME"));
   EXPECT_FALSE(engine::director().paused());
+  tap(design::point(30, 30));
+  EXPECT_TRUE(inMenu());
 }
 
 TEST_F(PracticeTest, EveryWayOutLeadsToARunningMenuEvenFromAPause) {
