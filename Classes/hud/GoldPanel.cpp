@@ -70,9 +70,11 @@ void GoldPanel::showCount(int held) {
 
 void GoldPanel::showCompletion() {
   fireworks_();
-  addGoldLight(*overlay_, {.at = design::centre(), .scale = completionLightScale * design::hd()},
+  addGoldLight(*overlay_,
+               {.at = design::centre(), .scale = completionLightScale * design::hd(), .tag = 0},
                completionTurnSeconds);
-  overlay_->add<Sprite>({.at = design::centre(), .scale = design::hd(), .z = 1}, "complete-hd.png");
+  overlay_->add<Sprite>({.at = design::centre(), .scale = design::hd(), .z = 1, .tag = 1},
+                        "complete-hd.png");
   overlay_->after(completionSeconds, [this] { okGo(); });
   goldCompleteAnimationFlag = true;
 }

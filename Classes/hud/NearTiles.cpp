@@ -10,9 +10,6 @@ namespace {
 
 constexpr PageWalk::Rules nearPages{.pageCount = 130, .sparePages = 1};
 
-/// A page's tile is tagged with its page, so those around the plate count down.
-enum BaseTileTag { plateTile = -1, leftTile = -2, rightTile = -3 };
-
 }  // namespace
 
 NearTiles::Kinds NearTiles::skyline() {
@@ -23,6 +20,7 @@ NearTiles::Kinds NearTiles::skyline() {
 NearTiles::NearTiles(Settings settings)
     : PagedBackground(nearPages, settings.motion), settings_(std::move(settings)) {
   if (settings_.addLandmarks) settings_.addLandmarks(*this);
+  const auto [plateTile, leftTile, rightTile] = settings_.baseTags;
   baseTiles_ = {&addTile(0, 0, plateTile), &addTile(2, -1, leftTile), &addTile(1, 1, rightTile)};
   for (const Frame& kind : settings_.kinds) kind.texture->useNearestSampling();
 }

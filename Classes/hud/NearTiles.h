@@ -19,6 +19,9 @@ class NearTiles : public PagedBackground {
     Motion motion;
     /// Optional: adds what stands and flies behind all the tiles.
     void (*addLandmarks)(engine::Node& background) = nullptr;
+    /// Of the tile at the plate and those to its left and right. A page's tile is tagged with its
+    /// page, so these are negative.
+    std::array<int, 3> baseTags{-1, -2, -3};
   };
 
   /// The sheet of the town's skyline, which is drawn pale so that it can be tinted.

@@ -16,6 +16,7 @@ using namespace engine;
 
 namespace {
 
+constexpr Point titlePlace{250, 280};
 constexpr Slot titleSlot{10, 23};
 constexpr float titlePulseStep = 0.2f;
 
@@ -81,8 +82,7 @@ ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
                                   .onClosing = [this] { choicesMade(); },
                                   .onClosed = [this] { finish(Ending::levelsChosen); }})) {
   banners::addDimmer(*this, slotShift_);
-  banners::add(*this, {.at = settings.titleAt, .slot = titleSlot.shifted(slotShift_)},
-               settings.title)
+  banners::add(*this, {.at = titlePlace, .slot = titleSlot.shifted(slotShift_)}, settings.title)
       .run(banners::pulse(titlePulseStep));
   for (const Line& line : settings.otherLines) addLine(line, otherLineSlot);
   commitCounterCopies();

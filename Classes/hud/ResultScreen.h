@@ -29,7 +29,6 @@ class ResultScreen : public engine::Group {
 
   struct Settings {
     std::string_view title = "-RESULT-";
-    engine::Point titleAt{250, 280};
     int score = 0;
     int bonusLevelUps = 0;
     Line scoreLine;

@@ -17,4 +17,5 @@ NearTiles::Kinds hills() {
 BackGroundMoon1::BackGroundMoon1()
     : NearTiles({.kinds = isMoonStar2() ? hills() : skyline(),
                  .tint = isMoonStar2() ? engine::colors::white : nightTint,
-                 .motion = {.returnsHome = false}}) {}
+                 .motion = {.returnsHome = false},
+                 .baseTags = {-1, -1, -1}}) {}

@@ -41,9 +41,7 @@ constexpr Slot alertSlot{67, 67};
 /// The sky is so far off that it hardly moves.
 constexpr ParallaxDrive::Shares farShares{.move = 5, .zoom = 1};
 
-// The result screen's lines, from the top down. There is one more than in other modes, so the title
-// stands higher.
-constexpr Point titleLine{250, 294};
+// The result screen's lines, from the top down.
 constexpr Point highScoreLine{260, 259};
 constexpr Point scoreLine{260, 240};
 constexpr Point expLine{260, 210};
@@ -132,7 +130,6 @@ void GameLayerMoon::goResult() {
   add<SoloResultScreen>(
       hudSlot::overlay.shifted(overlayShift).with(),
       ResultScreen::Settings{
-          .titleAt = titleLine,
           .score = scoreMoon,
           .bonusLevelUps = milestones_.bonusLevelUps(),
           .scoreLine = {fmt::format("SCORE: {}", scoreMoon), scoreLine},

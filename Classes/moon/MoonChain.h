@@ -37,7 +37,7 @@ class MoonChain {
   /// The ball touches a moon. Nothing comes of it while the moon is locked by an earlier hit.
   std::optional<Hit> hit(int moon);
   /// Lets a moon be hit again.
-  void rearm(int moon) { moonRearmLock_.reset(moon); }
+  void moonCheck(int moon) { moonRearmLock_.reset(moon); }
 
   bool isLit(int moon) const { return moonState_[moon] == (rules_ == Rules::switchOver); }
 

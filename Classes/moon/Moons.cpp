@@ -34,6 +34,8 @@ constexpr float rearmSeconds = 0.1f;
 /// How far beyond its own rim a grown ball collects, in design units.
 constexpr float pickupMargin = 37;
 
+Action moonParticleEnd() { return act::removeAfter(burstSeconds); }
+
 }  // namespace
 
 Moons::Moons(Node& layer, PlayWorld& world, PitchedBall& ball, Minimap& minimap, MoonLayout layout)
@@ -116,12 +118,12 @@ void Moons::score(int moon, int points) {
   if (layout_.rules == MoonChain::Rules::putOut) return notifications().post(notice::moonHit);
   moonOnTotalNum += chain_.isLit(moon) ? 1 : -1;
   notifications().post(notice::moonOnNum);
-  layer_.after(rearmSeconds, [this, moon] { chain_.rearm(moon); });
+  layer_.after(rearmSeconds, [this, moon] { chain_.moonCheck(moon); });
 }
 
 void Moons::celebrate(std::string_view label) {
   const Point at = ball_.position();
   layer_.add<ParticleSystem>(burstSlot.with({.at = at}), "batting3_FullandMoon-hd.plist")
-      .run(act::sequence({act::delay(burstSeconds), act::remove()}));
+      .run(moonParticleEnd());
   showBonusLabel(layer_, labelSlot.with({.at = at, .scale = labelSize * design::hd()}), label);
 }

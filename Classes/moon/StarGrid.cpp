@@ -28,6 +28,8 @@ constexpr int starPoints = 100;
 constexpr Slot sparkleSlot{31, 31};
 constexpr float sparkleSeconds = 0.8f;
 
+Action starScoreEnd() { return act::removeAfter(sparkleSeconds); }
+
 }  // namespace
 
 void StarGrid::creatStar() {
@@ -66,7 +68,7 @@ void StarGrid::take(const Star& star) {
   scoreMoon += starPoints;
   ++scoreMoonOneTime;
   layer_.add<ParticleSystem>(sparkleSlot.with({.at = star.at}), "starParticle-hd.plist")
-      .run(act::sequence({act::delay(sparkleSeconds), act::remove()}));
+      .run(starScoreEnd());
   gameApp().a8();
   countTowardsMilestones(AstarCounterCopy, notice::achieveMentMoon);
   star.dot->remove();

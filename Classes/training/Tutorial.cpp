@@ -72,8 +72,9 @@ void Tutorial::goTutorial() {
   cover_ = layer_.add<ColorLayer>(coverSlot.with(), colors::black);
   nextMenu_ = addArrow(layer_, nextArrow, [this] { nextTutorial(); });
   tutorialPage_ = firstPage;
-  picture_ = layer_.add<Sprite>(
-      pictureSlot.with({.anchor = anchors::bottomLeft, .scale = {design::xFactor(), design::yFactor()}}), pages[0]);
+  picture_ = layer_.add<Sprite>(pictureSlot.with({.anchor = anchors::bottomLeft,
+                                                  .scale = {design::xFactor(), design::yFactor()}}),
+                                pages[0]);
 }
 
 void Tutorial::nextTutorial() {

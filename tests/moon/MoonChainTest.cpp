@@ -33,11 +33,11 @@ TEST(MoonChainTest, SwitchingAMoonOffTakesBackTheLatestBonus) {
   EXPECT_THAT(chain.hit(3), Optional(FieldsAre(600, "+500", 2)));
   EXPECT_FALSE(chain.hit(3)) << "it is not armed again yet";
   EXPECT_THAT(chain.hit(7), Optional(FieldsAre(1100, "+1000", 2)));
-  chain.rearm(3);
+  chain.moonCheck(3);
   EXPECT_THAT(chain.hit(3), Optional(FieldsAre(-900, "-1000", 1.8f)));
   EXPECT_FALSE(chain.isLit(3));
   EXPECT_TRUE(chain.isLit(7));
-  chain.rearm(7);
+  chain.moonCheck(7);
   EXPECT_THAT(chain.hit(7), Optional(FieldsAre(-400, "-500", 1.5f)));
 }
 
@@ -45,7 +45,7 @@ TEST(MoonChainTest, ALongChainOfSwitchesStopsTheGrowthAndCanStillLightTheRing) {
   MoonChain chain(MoonChain::Rules::switchOver);
   for (int hit = 0; hit < 4; ++hit) {
     chain.hit(0);
-    chain.rearm(0);
+    chain.moonCheck(0);
   }
   for (int moon = 0; moon < 10; ++moon) EXPECT_EQ(chain.hit(moon)->growFactor, 1);
   EXPECT_THAT(chain.hit(10), Optional(FieldsAre(1000100, "+1000000", 1)));
