@@ -29,7 +29,7 @@ struct NamedNumber {
 constexpr NamedNumber unsavedNumbers[]{
     {"gamemode", &gamemode},     {"levelStep", &levelStep}, {"BallType", &BallType},
     {"score", &score},           {"scoreMoon", &scoreMoon}, {"scoreNew", &scoreNew},
-    {"scoreMulti", &scoreMulti}, {"cycleNum", &cycleNum},
+    {"scoreMulti", &scoreMulti},
 };
 
 ModeScenes modeScenes() {

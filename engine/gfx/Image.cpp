@@ -1,9 +1,10 @@
 #include "engine/gfx/Image.h"
 
-#include <SDL_image.h>
+#include <SDL_surface.h>
 #include <png.h>
 
 #include <bit>
+#include <cstdio>
 #include <memory>
 
 #include "engine/core/BigEndian.h"
@@ -114,12 +115,14 @@ Image Image::placeholder() {
 }
 
 bool Image::savePng(const std::string& path) const {
-  // SDL only reads the pixels, but has no way to say so.
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
-                                         width_ * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(width_),
+                .height = static_cast<png_uint_32>(height_),
+                .format = PNG_FORMAT_RGBA};
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = png_image_write_to_stdio(&png, file, 0, pixels_.data(), 0, nullptr);
+  return std::fclose(file) == 0 && written;
 }
 
 bool Image::opaque() const {

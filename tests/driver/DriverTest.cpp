@@ -41,9 +41,17 @@ TEST(DriverProgram, AnswersEveryLineAndPutsTheStartUpInTheFirstReply) {
 TEST(DriverProgram, TakesPicturesAlsoWhenItDrawsNoFrames) {
   const TemporaryFolder folder;
   const std::string file = folder.path() / "a shot.png";
-  const auto replies = drive({"--no-draw"}, "frames 1\nshot " + file + "\n");
+  const auto replies = drive({"--no-draw"}, "frames 1\nshot  " + file + " \n");
   EXPECT_EQ(replies.at(0)["drawCalls"], 0);
   EXPECT_EQ(Image::measurePng(file), (Size{960, 640}));
+}
+
+TEST(DriverProgram, SaysWhenThereIsNoRoomForAPicture) {
+  // Through a link of our own, so that nothing can happen to the device itself.
+  const TemporaryFolder folder;
+  const std::string file = folder.path() / "shot.png";
+  std::filesystem::create_symlink("/dev/full", file);
+  EXPECT_EQ(drive({"--no-draw"}, "shot " + file + "\n").at(0)["ok"], false);
 }
 
 TEST(DriverProgram, KeepsProgressOnlyInAFolderThatItIsGiven) {

@@ -115,8 +115,10 @@ Json Driver::type(const Arguments& arguments) {
 
 Json Driver::shot(const Arguments& arguments) {
   if (arguments.words.empty()) return refuse("expected: shot FILE");
-  if (harness_.screenshot(arguments.text)) return done();
-  return refuse(fmt::format("cannot write a picture to '{}'", arguments.text));
+  // A name may have blanks within it, but those around it are no part of it.
+  const std::string_view file(arguments.words.front().begin(), arguments.words.back().end());
+  if (harness_.screenshot(file)) return done();
+  return refuse(fmt::format("cannot write a picture to '{}'", file));
 }
 
 Json Driver::tree() const {
