@@ -13,13 +13,11 @@ std::filesystem::path userDataFolder() {
   return path ? path.get() : "";
 }
 
-/// A game has one meeting place, so a second is refused.
-std::function<bool(std::string_view)> takeEndpoint(Endpoint::Role role,
-                                                   std::optional<Endpoint>& place) {
-  return [role, &place](std::string_view value) {
-    if (place) return false;
-    place = Endpoint::parse(role, value);
-    return place.has_value();
+std::function<bool(std::string_view)> takeEndpoint(Endpoint::Role role, DesktopOptions& options) {
+  return [role, &options](std::string_view value) {
+    ++options.meetingPlacesGiven;
+    options.meetingPlace = Endpoint::parse(role, value);
+    return options.meetingPlace.has_value();
   };
 }
 
@@ -31,9 +29,9 @@ std::vector<Option> DesktopOptions::table() {
           folderOption("--data", "where saves live (default: ~/.local/share/bramblewicks)", data),
           resourcesOption(resources),
           {"--listen", "[ADDRESS:]PORT", "play online: wait there for an opponent",
-           takeEndpoint(Endpoint::Role::listen, meetingPlace)},
+           takeEndpoint(Endpoint::Role::listen, *this)},
           {"--join", "HOST:PORT", "play online: call an opponent who listens",
-           takeEndpoint(Endpoint::Role::join, meetingPlace)},
+           takeEndpoint(Endpoint::Role::join, *this)},
           switchOption("--help", "show this text", help),
           switchOption("--version", "show the version", version)};
 }

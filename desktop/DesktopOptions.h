@@ -15,6 +15,7 @@ struct DesktopOptions {
   std::filesystem::path data;            ///< Empty for the user's data folder.
   std::filesystem::path resources;       ///< Empty for those beside the program.
   std::optional<Endpoint> meetingPlace;  ///< Nothing for a game that is not played online.
+  int meetingPlacesGiven = 0;
   bool help = false;
   bool version = false;
 

@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view program = "bramblewicks";
 
 int play(DesktopOptions& options) {
+  if (options.meetingPlacesGiven > 1) return giveUp(program, "give only one --listen or --join");
   options.useDefaultFolders();
   if (const auto problem = prepareFolders(options.resources, options.data)) {
     return giveUp(program, *problem);

@@ -26,7 +26,7 @@ TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
       {{"--colour"}, "unknown option '--colour'"},
       {{"--size", "big"}, "'big' is not a valid WxH"},
       {{"--join", "7777"}, "'7777' is not a valid HOST:PORT"},
-      {{"--listen", "7777", "--join", "here:7777"}, "for --join"},
+      {{"--listen", "7777", "--join", "here:7777"}, "only one --listen or --join"},
       {{"--data", "/dev/null/saves"}, "data folder '/dev/null/saves'"},
       {{"--data", data.path(), "--resources", "/no/such"}, "resource folder '/no/such'"},
       {{"--data", data.path()}, "no display"},
