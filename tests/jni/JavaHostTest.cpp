@@ -27,6 +27,7 @@ ProgramResult playInJava(const std::vector<std::string>& steps) {
 
 constexpr const char* tapOnline = "tap 700 580";
 constexpr const char* tapAchievements = "tap 90 80";
+constexpr const char* tapYes = "tap 410 430";
 
 TEST(JavaHost, PlaysTheGameAndSurvivesMissingAndThrowingMethods) {
   const ProgramResult result =
@@ -49,13 +50,20 @@ TEST(JavaHost, ANewSurfaceShowsTheSameGameAndCallsBeforeTheFirstAreHarmless) {
   EXPECT_EQ(result.output, "hideAdmobJNI\nlit\ndark\nlit\n");
 }
 
+TEST(JavaHost, AFrameTellsWhenTheGameHasEndedItself) {
+  const ProgramResult result = playInJava({"surface", "menu", "back", "frame", tapYes, "frame"});
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(result.output, "hideAdmobJNI\nhideAdmobJNI\nended\n");
+}
+
+// The game draws again only on a tie, so only if its number has come out and gone back in unharmed.
 TEST(JavaHost, CarriesAMatchsMessagesBothWays) {
-  const ProgramResult result =
-      playInJava({"surface", "menu", "startGame", "randomNumber -1", "begin 3", "barMove 12",
-                  "youHomerun", "youOut", "backGround", "noAnswer", "rematch 1", "rematch 0"});
+  const ProgramResult result = playInJava(
+      {"surface", "menu", "startGame", "tie", "tie", "randomNumber -1", "begin 3", "barMove 12",
+       "youHomerun", "youOut", "backGround", "noAnswer", "rematch 1", "rematch 0"});
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_THAT(result.output,
-              testing::MatchesRegex("(hideAdmobJNI\n)+multiRandom [0-9]+\nmultiStart [0-9]+\n"
+              testing::MatchesRegex("(hideAdmobJNI\n)+(multiRandom [0-9]+\n){3}multiStart [0-9]+\n"
                                     "multiLeftRoom\n"));
 }
 

@@ -11,6 +11,7 @@ public final class bramblewicks {
   private static final int HEIGHT = 640;
 
   private static int timesBannerHidden = 0;
+  private static int gamesNumber = 0;
 
   static void hideAdmobJNI() {
     System.out.println("hideAdmobJNI");
@@ -20,9 +21,13 @@ public final class bramblewicks {
   static void showAdmobJNI() { System.out.println("showAdmobJNI"); }
   static void setAlignJNI(boolean align) { System.out.println("setAlignJNI " + align); }
   static void inviteGameStart() { System.out.println("inviteGameStart"); }
-  static void multiRandom(int number) { System.out.println("multiRandom " + number); }
   static void multiStart(int table) { System.out.println("multiStart " + table); }
   static void multiLeftRoom() { System.out.println("multiLeftRoom"); }
+
+  static void multiRandom(int number) {
+    System.out.println("multiRandom " + number);
+    gamesNumber = number;
+  }
 
   static void showLeaderboards() {
     System.out.println("showLeaderboards");
@@ -62,7 +67,10 @@ public final class bramblewicks {
         if (!makeSurface(WIDTH, HEIGHT)) throw new IllegalStateException("no surface");
         GameRenderer.initialise(WIDTH, HEIGHT);
       }
-      case "frame" -> GameRenderer.frame();
+      case "frame" -> {
+        if (!GameRenderer.frame()) System.out.println("ended");
+      }
+      case "tie" -> randomNumber(gamesNumber);
       case "menu" -> awaitMenu();
       case "tap" -> tap(Float.parseFloat(step[1]), Float.parseFloat(step[2]));
       case "look" -> System.out.println(isLit(WIDTH / 2, HEIGHT / 2) ? "lit" : "dark");
