@@ -117,6 +117,7 @@ void newGameLayer::goResult() {
   add<SoloResultScreen>(
       hudSlot::overlay.with(),
       ResultScreen::Settings{.score = scoreNew,
+                             .runningScore = scoreLabel_,
                              .bonusLevelUps = milestones_.bonusLevelUps(),
                              .scoreLine = ResultScreen::scoreLine(scoreNew),
                              .otherLines = {ResultScreen::maxLine(maxDistanceNew)},

@@ -173,6 +173,7 @@ void GameLayer::goResult() {
   add<SoloResultScreen>(
       hudSlot::overlay.with(),
       ResultScreen::Settings{.score = score,
+                             .runningScore = scoreLabel_,
                              .bonusLevelUps = milestones_.bonusLevelUps(),
                              .scoreLine = ResultScreen::scoreLine(score),
                              .otherLines = {ResultScreen::maxLine(maxDistance)}},

@@ -29,10 +29,10 @@ void BarPictures::addTrough(Node& parent) {
   trough.setScaleX(design::width() / trough.size().width);
 }
 
-BarPictures::BarPictures(Node& parent, Paint paint, std::optional<int> sliceTag)
+BarPictures::BarPictures(Node& parent, Paint paint, Tags tags)
     : paint_(paint),
-      slice_(addPicture(parent, {barZ, sliceTag}, barY, paint.slice)),
-      tip_(addPicture(parent, {barZ}, barY, paint.tip)) {}
+      slice_(addPicture(parent, {barZ, tags.slice}, barY, paint.slice)),
+      tip_(addPicture(parent, {barZ, tags.tip}, barY, paint.tip)) {}
 
 void BarPictures::stretch(float scaleX, float tipOverlap) {
   slice_.setScaleX(scaleX);

@@ -14,6 +14,12 @@ class BarPictures {
     std::string_view tip;
   };
 
+  struct Tags {
+    std::optional<int> slice;
+    std::optional<int> tip;
+  };
+
+  static constexpr int barTag = 4;
   static constexpr Paint green{"tbar8-hd.png", "tbar7-hd.png"};
   static constexpr Paint red{"tbar6-hd.png", "tbar5-hd.png"};
 
@@ -23,7 +29,7 @@ class BarPictures {
   /// The dark trough in which the bars lie, across the whole window.
   static void addTrough(engine::Node& parent);
 
-  BarPictures(engine::Node& parent, Paint paint, std::optional<int> sliceTag = 4);
+  BarPictures(engine::Node& parent, Paint paint, Tags tags = {barTag, std::nullopt});
 
   engine::Sprite& slice() const { return slice_; }
   engine::Sprite& tip() const { return tip_; }

@@ -63,6 +63,7 @@ ResultScreen::Line ResultScreen::maxLine(float maxDistance, Point at) {
 
 ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
     : fireworks_(fireworks),
+      runningScore_(settings.runningScore),
       tickSeconds_(settings.tickSeconds),
       slotShift_(settings.slotShift),
       resultPanel_(add<BatterPanel>(
@@ -88,6 +89,14 @@ ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
   commitCounterCopies();
   startRun();
   showPendingExp();
+}
+
+void ResultScreen::onEnter() {
+  if (runningScore_) runningScore_->setOpacity(0);
+}
+
+void ResultScreen::onExit() {
+  if (runningScore_) runningScore_->setOpacity(255);
 }
 
 void ResultScreen::slideLines(const Action& slide) {

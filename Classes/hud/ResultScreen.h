@@ -30,6 +30,8 @@ class ResultScreen : public engine::Group {
   struct Settings {
     std::string_view title = "-RESULT-";
     int score = 0;
+    /// The HUD's own figure. The title takes its place for as long as the screen is up.
+    engine::Handle<> runningScore;
     int bonusLevelUps = 0;
     Line scoreLine;
     engine::Point expAt{260, 193};
@@ -77,6 +79,9 @@ class ResultScreen : public engine::Group {
   int slotShift() const { return slotShift_; }
 
  private:
+  void onEnter() override;
+  void onExit() override;
+
   engine::Label& addLine(const Line& line, Slot slot);
   void startRun();
   void stepExp();
@@ -86,6 +91,7 @@ class ResultScreen : public engine::Group {
   void levelMenuChange();
 
   Fireworks& fireworks_;
+  engine::Handle<> runningScore_;
   float tickSeconds_;
   int slotShift_;
   /// Before the meter, so that it shows the experience held before this game.

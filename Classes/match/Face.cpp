@@ -37,28 +37,24 @@ void Face::reset() {
   run(settle());
 }
 
-void Face::setMood(FaceCell mood) {
+void Face::set(FaceCell cell) {
   if (resultFlag) return;
-  mood_ = mood;
-  change(mood, settle());
-}
-
-void Face::react(FaceCell reaction) {
-  if (resultFlag) return;
-  change(reaction, act::sequence({settle(squashStep), act::delay(reactionSeconds),
-                                  act::call([this] { faceNormal(); })}));
+  show(cell);
+  stopActions();
+  run(settle());
+  const Action squash = banners::pulse(squashStep, changeSquash);
+  if (cell == FaceCell::cheering || cell == FaceCell::dismayed) {
+    run(act::sequence({squash, settle(squashStep), act::delay(reactionSeconds),
+                       act::call([this] { faceNormal(); })}));
+  } else {
+    mood_ = cell;
+    run(act::sequence({squash, settle()}));
+  }
 }
 
 void Face::bounce() {
   run(settle());
   run(act::sequence({banners::pulse(squashStep, bounceSquash), settle()}));
-}
-
-void Face::change(FaceCell cell, const Action& afterSquash) {
-  show(cell);
-  stopActions();
-  run(settle());
-  run(act::sequence({banners::pulse(squashStep, changeSquash), afterSquash}));
 }
 
 void Face::faceNormal() {

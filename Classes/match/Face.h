@@ -17,17 +17,15 @@ class Face : public engine::Sprite {
   /// Neutral and at rest, for the start of a race.
   void reset();
 
-  /// Takes on a mood at once, with a squash.
-  void setMood(FaceCell mood);
+  /// Changes with a squash. Cheering and dismay pass; any other cell becomes the mood.
+  void set(FaceCell cell);
   /// Takes on a mood when the present reaction is over.
   void setMoodAfterReaction(FaceCell mood) { mood_ = mood; }
-  void react(FaceCell reaction);
 
   /// A small sign of life.
   void bounce();
 
  private:
-  void change(FaceCell cell, const engine::Action& afterSquash);
   void faceNormal();
 
   FaceCell mood_ = FaceCell::neutral;

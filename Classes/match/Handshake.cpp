@@ -27,6 +27,10 @@ void Handshake::receiveRandomNumber() {
   }
   matchLeader_ = ourRandom > youRandom;
   gameState_ = GameStateReady;
+  tryStartGame();
+}
+
+void Handshake::tryStartGame() {
   if (!matchLeader_) return;
   leadRace();
   startFirstRace_();

@@ -37,6 +37,9 @@ class Handshake {
   void setGameState(GameState state) { gameState_ = state; }
 
  private:
+  /// The leader starts the first race; the other side waits to be told.
+  void tryStartGame();
+
   std::function<void()> startFirstRace_;
   GameState gameState_ = GameStateIdle;
   bool matchLeader_ = false;

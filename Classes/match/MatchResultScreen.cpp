@@ -31,10 +31,11 @@ constexpr float lastWordsSeconds = 0.5f;
 Action leapOut() { return act::elasticOut(banners::slide(1), 0.6f); }
 Action shiverIn() { return act::elasticIn(banners::slide(-1), 0.2f); }
 
-ResultScreen::Settings settingsFor(MatchResult result, int bonusLevelUps) {
+ResultScreen::Settings settingsFor(MatchResult result, Node& runningScore, int bonusLevelUps) {
   return {
       .title = titles[static_cast<int>(result)],
       .score = scoreMulti,
+      .runningScore = runningScore,
       .bonusLevelUps = bonusLevelUps,
       .scoreLine = ResultScreen::scoreLine(scoreMulti, {280, 193}),
       .expAt = {280, 163},
@@ -56,9 +57,9 @@ void slide(const std::vector<Node*>& panel, const Action& move) {
 
 }  // namespace
 
-MatchResultScreen::MatchResultScreen(MatchResult result, int bonusLevelUps, Buttons buttons,
-                                     Fireworks& fireworks)
-    : ResultScreen(settingsFor(result, bonusLevelUps), fireworks),
+MatchResultScreen::MatchResultScreen(MatchResult result, Node& runningScore, int bonusLevelUps,
+                                     Buttons buttons, Fireworks& fireworks)
+    : ResultScreen(settingsFor(result, runningScore, bonusLevelUps), fireworks),
       buttons_(std::move(buttons)),
       mainMenuPanel_(addMainMenuPanel()),
       rematchPanel_(addRematchPanel()) {
@@ -73,8 +74,8 @@ void MatchResultScreen::showRequest(std::string_view text) {
 void MatchResultScreen::endRequest(std::string_view text) {
   if (!rematchRequestLabel_) return;
   rematchRequestLabel_->setText(text);
-  rematchRequestLabel_->run(
-      act::sequence({act::delay(lastWordsSeconds), banners::slideOut(), act::remove()}));
+  rematchRequestLabel_->run(act::sequence({act::delay(lastWordsSeconds), banners::slideOut(),
+                                           act::call([this] { removeRequestRematchText(); })}));
 }
 
 void MatchResultScreen::gameoverMenuLeftMove() {
@@ -108,9 +109,11 @@ MatchResultScreen::Panel MatchResultScreen::addRematchPanel() {
 
 void MatchResultScreen::rematchLeftMove() { slide(rematchPanel_, banners::slideIn()); }
 
+void MatchResultScreen::rematchRightMove() { slide(rematchPanel_, leapOut()); }
+
 void MatchResultScreen::answer(const std::function<void()>& pressed) {
   if (std::exchange(rematchAnswered_, true)) return;
   gameApp().d1();
-  slide(rematchPanel_, leapOut());
+  rematchRightMove();
   pressed();
 }

@@ -14,7 +14,8 @@ class MatchResultScreen final : public ResultScreen {
     std::function<void()> mainMenu;
   };
 
-  MatchResultScreen(MatchResult result, int bonusLevelUps, Buttons buttons, Fireworks& fireworks);
+  MatchResultScreen(MatchResult result, engine::Node& runningScore, int bonusLevelUps,
+                    Buttons buttons, Fireworks& fireworks);
 
   /// Shows, or updates, the text of the wait for the opponent's answer.
   void showRequest(std::string_view text);
@@ -34,6 +35,8 @@ class MatchResultScreen final : public ResultScreen {
   Panel addMainMenuPanel();
   Panel addRematchPanel();
   void rematchLeftMove();
+  void rematchRightMove();
+  void removeRequestRematchText() { rematchRequestLabel_.remove(); }
   void answer(const std::function<void()>& pressed);
 
   Buttons buttons_;

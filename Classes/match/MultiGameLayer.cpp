@@ -62,12 +62,13 @@ MultiGameLayer::MultiGameLayer()
       gameView_(addLayer<MultiGameView>(hudSlot::gameView)),
       parallax_(gameView_, backGround1_, backGround2_),
       bars_(add<RaceBars>(barsSlot.with())),
+      faces_(add<RaceFaces>(facesSlot.with())),
       scoreLabel_(addScoreLabel()),
       hitBanners_(add<HitBanners>(hudSlot::labels.with(), matchBanners)),
       fireworks_(add<Fireworks>(fireworksSlot.with())),
       milestones_(add<Milestones>(milestonesSlot.with(), notice::achieveMentMulti, fireworks_)),
       pause_(*this, gameView_, pauseSettings()),
-      handshake_([this] { startRace(); }),
+      handshake_([this] { startFirstRace(); }),
       rematch_(handshake_, [this] {
         removeObjForRetry();
         startRace();
@@ -82,7 +83,7 @@ MultiGameLayer::MultiGameLayer()
   observe(notice::downball, [this](const Notice& hit) { downball(HitResultCode{hit.number}); });
   observe(notice::out, [this] { ballout(); });
   observe(notice::clearBack, [this] { clearBack(); });
-  observe(notice::inviteStart, [this] { gameoverGoMain(); });
+  observe(notice::inviteStart, [this] { inviteStart(); });
   observeOpponent();
   startUpdates();
 
@@ -124,13 +125,17 @@ void MultiGameLayer::beginStart() {
   rematch_.agreed() ? rematch_.beginStart() : handshake_.beginStart();
 }
 
+void MultiGameLayer::startFirstRace() {
+  faces_.setupStringsWithOtherPlayerId("YOU");
+  startRace();
+}
+
 void MultiGameLayer::startRace() {
-  if (!faces_) faces_ = add<RaceFaces>(facesSlot.with());
   startBanner_ = add<StartBanner>(startBannerSlot.with(), [this] { goAniEnd(); });
 }
 
 void MultiGameLayer::goAniEnd() {
-  faces_->startRace();
+  faces_.startRace();
   gameView_.setTouchEnabled(true);
 }
 
@@ -157,12 +162,12 @@ void MultiGameLayer::downball(HitResultCode code) {
 
   hitBanners_.show(code, distanceBattMulti);
   const bool homeRun = code != HitResultCode::landed || distanceBattMulti > parkLength;
-  if (homeRun) sendData(MessageKind::homerun);
+  if (homeRun) {
+    sendData(MessageKind::homerun);
+    faces_.myFaceSet(FaceCell::cheering);
+  }
   step(newScore);
-
-  if (!faces_) return;
-  if (homeRun) faces_->myFace().react(FaceCell::cheering);
-  faces_->showStanding(bars_.standing(), homeRun);
+  faces_.showStanding(bars_.standing(), homeRun);
 }
 
 void MultiGameLayer::step(int newScore) {
@@ -174,7 +179,7 @@ void MultiGameLayer::step(int newScore) {
 void MultiGameLayer::ballout() {
   banners::goOut(*this, [this] { after(pitchButtonDelay, visiblePitchButton); });
   sendData(MessageKind::out);
-  if (faces_) faces_->myFace().react(FaceCell::dismayed);
+  faces_.myFaceSet(FaceCell::dismayed);
 }
 
 void MultiGameLayer::clearBack() {
@@ -186,16 +191,12 @@ void MultiGameLayer::clearBack() {
 void MultiGameLayer::youTimeBarMove() {
   if (youScore < 0) return;
   bars_.advanceOpponent(youScore);
-  if (faces_) faces_->showStanding(bars_.standing());
+  faces_.showStanding(bars_.standing());
 }
 
-void MultiGameLayer::youHomerun() {
-  if (faces_) faces_->opponentFace().react(FaceCell::cheering);
-}
+void MultiGameLayer::youHomerun() { faces_.youFaceSet(FaceCell::cheering); }
 
-void MultiGameLayer::youOut() {
-  if (faces_) faces_->opponentFace().react(FaceCell::dismayed);
-}
+void MultiGameLayer::youOut() { faces_.youFaceSet(FaceCell::dismayed); }
 
 // A player who was away during "READY!" can come back to a lost race, which "GO!" must not reopen.
 void MultiGameLayer::gameover(MatchResult result) {
@@ -221,14 +222,14 @@ void MultiGameLayer::goResult() {
   } else if (result == MatchResult::lose) {
     gameApp().f3();
   }
-  if (faces_) faces_->showResult(result);
+  faces_.showResult(result);
   resultFlag = true;
   reportWins();
 
   const MatchResultScreen::Buttons buttons{.yes = [this] { rematch_.gameoverReMatchYes(); },
                                            .no = [this] { rematch_.gameoverReMatchNO(); },
                                            .mainMenu = [this] { gameoverGoMain(); }};
-  rematch_.askOn(add<MatchResultScreen>(hudSlot::overlay.with(), result,
+  rematch_.askOn(add<MatchResultScreen>(hudSlot::overlay.with(), result, scoreLabel_,
                                         milestones_.bonusLevelUps(), buttons, fireworks_));
 }
 

@@ -32,6 +32,7 @@ class MultiGameLayer final : public HudLayer {
 
   // The start.
   void beginStart();
+  void startFirstRace();
   void startRace();
   void goAniEnd();
   void removeObjForRetry();
@@ -50,6 +51,7 @@ class MultiGameLayer final : public HudLayer {
   void goOver();
   void goResult();
   void gameoverGoMain();
+  void inviteStart() { gameoverGoMain(); }
   void leaveMatch();
 
   PagedBackground& backGround2_;
@@ -57,6 +59,7 @@ class MultiGameLayer final : public HudLayer {
   engine::Layer& gameView_;
   ParallaxDrive parallax_;
   RaceBars& bars_;
+  RaceFaces& faces_;
   engine::Label& scoreLabel_;
   HitBanners& hitBanners_;
   Fireworks& fireworks_;
@@ -65,8 +68,6 @@ class MultiGameLayer final : public HudLayer {
   Handshake handshake_;
   Rematch rematch_;
 
-  /// They come with the first race; a message of the opponent may come sooner.
-  engine::Handle<RaceFaces> faces_;
   engine::Handle<> startBanner_;
   /// Nothing while the race is open.
   std::optional<MatchResult> matchResult_;

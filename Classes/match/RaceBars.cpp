@@ -29,7 +29,9 @@ int RaceBars::barStepFor(int points) {
   return static_cast<int>(static_cast<float>(points) / 100 * stepsPerHundredPoints);
 }
 
-RaceBars::RaceBars() : myBar_(*this, BarPictures::green), opponentBar_(*this, BarPictures::green) {
+RaceBars::RaceBars()
+    : myBar_(*this, BarPictures::green),
+      opponentBar_(*this, BarPictures::green, {BarPictures::barTag, BarPictures::barTag}) {
   BarPictures::addTrough(*this);
   startAt(myBar_, -overhang);
   startAt(opponentBar_, design::screenWidth + overhang);

@@ -35,36 +35,46 @@ void addName(Node& parent, std::string_view name, float x, Point anchor) {
 
 }  // namespace
 
-RaceFaces::RaceFaces()
-    : faceBatch_(add<SpriteBatch>(batchSlot.with(), Face::sheet)),
-      myFace_(addFace(faceBatch_, myFaceSlot, faceInset)),
-      opponentFace_(addFace(faceBatch_, opponentFaceSlot, design::screenWidth - faceInset)) {
+RaceFaces::RaceFaces() : faceBatch_(add<SpriteBatch>(batchSlot.with(), Face::sheet)) {}
+
+void RaceFaces::setupStringsWithOtherPlayerId(std::string_view opponentName) {
   addName(*this, "Me", nameInset, anchors::bottomLeft);
-  addName(*this, "YOU", design::screenWidth - nameInset, {1, 0});
+  addName(*this, opponentName, design::screenWidth - nameInset, {1, 0});
+  myFace_ = addFace(faceBatch_, myFaceSlot, faceInset);
+  opponentFace_ = addFace(faceBatch_, opponentFaceSlot, design::screenWidth - faceInset);
+}
+
+void RaceFaces::myFaceSet(FaceCell cell) {
+  if (myFace_) myFace_->set(cell);
+}
+
+void RaceFaces::youFaceSet(FaceCell cell) {
+  if (opponentFace_) opponentFace_->set(cell);
 }
 
 void RaceFaces::startRace() {
-  myFace_.reset();
-  opponentFace_.reset();
+  myFace_->reset();
+  opponentFace_->reset();
   bouncing_.start(*this, bounceInterval, [this] { faceAction(); });
 }
 
 void RaceFaces::showStanding(RaceBars::Standing standing, bool iAmCheering) {
-  if (!standing.iAmClose && !standing.opponentIsClose) return;
+  if (!myFace_ || (!standing.iAmClose && !standing.opponentIsClose)) return;
   const auto moodFor = [](bool rivalIsClose) {
     return rivalIsClose ? FaceCell::worried : FaceCell::confident;
   };
   const FaceCell myMood = moodFor(standing.opponentIsClose);
-  iAmCheering ? myFace_.setMoodAfterReaction(myMood) : myFace_.setMood(myMood);
-  opponentFace_.setMood(moodFor(standing.iAmClose));
+  iAmCheering ? myFace_->setMoodAfterReaction(myMood) : myFaceSet(myMood);
+  youFaceSet(moodFor(standing.iAmClose));
 }
 
 void RaceFaces::showResult(MatchResult result) {
-  myFace_.show(result == MatchResult::lose ? FaceCell::loser : FaceCell::winner);
-  opponentFace_.show(result == MatchResult::win ? FaceCell::loser : FaceCell::winner);
+  if (!myFace_) return;
+  myFace_->show(result == MatchResult::lose ? FaceCell::loser : FaceCell::winner);
+  opponentFace_->show(result == MatchResult::win ? FaceCell::loser : FaceCell::winner);
 }
 
 void RaceFaces::faceAction() {
-  myFace_.bounce();
-  opponentFace_.bounce();
+  myFace_->bounce();
+  opponentFace_->bounce();
 }

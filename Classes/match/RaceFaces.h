@@ -7,12 +7,16 @@
 #include "match/RaceBars.h"
 
 /// The two players, by name and face, under their ends of the race. The faces tell how it stands.
+/// They come with the first race; what an opponent reports before that is not shown.
 class RaceFaces : public engine::Node {
  public:
   RaceFaces();
 
-  Face& myFace() { return myFace_; }
-  Face& opponentFace() { return opponentFace_; }
+  /// Puts up the names and the faces.
+  void setupStringsWithOtherPlayerId(std::string_view opponentName);
+
+  void myFaceSet(FaceCell cell);
+  void youFaceSet(FaceCell cell);
 
   /// At "GO!": both look neutral, and bounce now and then from here on.
   void startRace();
@@ -24,7 +28,7 @@ class RaceFaces : public engine::Node {
   void faceAction();
 
   engine::SpriteBatch& faceBatch_;
-  Face& myFace_;
-  Face& opponentFace_;
+  engine::Handle<Face> myFace_;
+  engine::Handle<Face> opponentFace_;
   engine::Timer bouncing_;
 };

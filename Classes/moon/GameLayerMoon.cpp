@@ -131,6 +131,7 @@ void GameLayerMoon::goResult() {
       hudSlot::overlay.shifted(overlayShift).with(),
       ResultScreen::Settings{
           .score = scoreMoon,
+          .runningScore = scoreLabel_,
           .bonusLevelUps = milestones_.bonusLevelUps(),
           .scoreLine = {fmt::format("SCORE: {}", scoreMoon), scoreLine},
           .expAt = expLine,

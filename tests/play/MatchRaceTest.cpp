@@ -164,6 +164,7 @@ TEST_P(MatchEnding, IsShownReportedAndSaved) {
   EXPECT_FALSE(sees(picture("ii-hd.png")));
   runUntilSeen(text(ending.title), 0.2f);
   EXPECT_EQ(effects(), ending.effects);
+  EXPECT_EQ(find(text(std::to_string(scoreMulti)))->opacity(), 0) << "It would show through.";
   EXPECT_EQ(timesPosted("saveGameData"), 1);
   EXPECT_THAT(takeRequests(),
               ElementsAre("updateTopMultiScoreLeaderboard " + std::to_string(ending.wins),

@@ -21,6 +21,7 @@ struct MatchRematch : MatchTest {
   void expectFreshRace() {
     runUntil([&] { return canBat(); }, 3.1f);
     EXPECT_THAT(texts(), testing::UnorderedElementsAre("3", "0", "Me", "YOU"));
+    EXPECT_EQ(find(text("0"))->opacity(), 255);
     EXPECT_TRUE(sees(picture("ii-hd.png")));
     EXPECT_TRUE(batter.leave());
     EXPECT_EQ(timesPosted("gameoverPitch"), 0);
