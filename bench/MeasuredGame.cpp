@@ -19,6 +19,10 @@ void MeasuredGame::hurry(const std::function<void()>& play) {
   hurrying_ = false;
 }
 
+void MeasuredGame::countInNextFrame(const std::function<void()>& work) {
+  extraWork_ += timeOf(work);
+}
+
 void MeasuredGame::forgetFrames() {
   frameTimes_.clear();
   totalStepTime_ = 0;
@@ -38,6 +42,7 @@ Readings MeasuredGame::readings() const {
 
 void MeasuredGame::finishFrame(std::chrono::nanoseconds stepTime) {
   if (hurrying_) return;
+  stepTime += std::exchange(extraWork_, {});
   std::optional<int> drawCalls;
   const double time = inMilliseconds(stepTime + timeOf([&] { drawCalls = harness().draw(); }));
   ASSERT_TRUE(drawCalls) << "This machine cannot draw.";

@@ -12,6 +12,8 @@ class MeasuredGame : public PlayTest {
 
   /// Lets a stretch of play go by without drawing or timing it.
   void hurry(const std::function<void()>& play);
+  /// Times what the game does outside frames and touches, such as a call from the host.
+  void countInNextFrame(const std::function<void()>& work);
   /// Forget what was timed on the way to the scene of interest.
   void forgetFrames();
   void forgetBuilding() { slowestBuilding_ = 0; }
@@ -25,6 +27,7 @@ class MeasuredGame : public PlayTest {
 
   const engine::Node* scene_ = nullptr;
   bool hurrying_ = false;
+  std::chrono::nanoseconds extraWork_{};
   std::vector<double> frameTimes_;
   double totalStepTime_ = 0;
   double slowestBuilding_ = 0;

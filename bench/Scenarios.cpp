@@ -2,10 +2,11 @@
 
 #include "bench/MeasuredGame.h"
 #include "bench/Memory.h"
+#include "match/MatchState.h"
+#include "match/MultiGameView.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
 #include "support/Batter.h"
-#include "support/MenuTouches.h"
 
 namespace {
 
@@ -40,6 +41,21 @@ void enter(MeasuredGame& game, const Mode& chosen) {
   if (game.sees(introButton)) game.tap(introButton);
 }
 
+void enterTraining(MeasuredGame& game) {
+  game.startMode(mode::training);
+  game.frames(1);
+  game.tap(text("PLAY"));
+  game.seconds(1);
+}
+
+/// Against an opponent who leads the handshake and then never hits.
+void enterMatch(MeasuredGame& game) {
+  game.countInNextFrame([&] { game.callFromHost("startGame"); });
+  game.callFromHost("randomNumber", ourRandom + 1);
+  game.callFromHost("begin");
+  game.runUntil([&] { return game.find<MultiGameView>()->touchEnabled(); });
+}
+
 void leave(MeasuredGame& game) {
   game.tap(picture("ii-hd.png"));
   game.frames(1);
@@ -49,7 +65,7 @@ void leave(MeasuredGame& game) {
   game.runUntilSeen(ofClass("MenuLayer"));
 }
 
-/// As a player finds it: built, drawn, and on screen for a moment.
+/// Skips the still of the splash picture, and leaves the menu on screen for a moment.
 void reachMenu(MeasuredGame& game) {
   game.frames(1);
   game.hurry([&] { game.seconds(1.9f); });
@@ -73,10 +89,26 @@ Readings browseMenu(MeasuredGame& game) {
   return game.readings();
 }
 
-Readings bat(MeasuredGame& game, const Mode& chosen, int pitches) {
+Readings openScreens(MeasuredGame& game) {
   reachMenu(game);
   game.forgetBuilding();
-  enter(game, chosen);
+  game.forgetFrames();
+  for (const NodeQuery& button :
+       {text("OPTION"), text("HELP"), text("HALL"), picture("Obj_achievement-hd.png")}) {
+    game.tap(button);
+    game.seconds(1);
+    game.tap(picture("back-hd.png"));
+    game.runUntilSeen(ofClass("MenuLayer"));
+    game.frames(1);
+  }
+  return game.readings();
+}
+
+/// From the launch, by `enterGame`, through some hits.
+Readings bat(MeasuredGame& game, const std::function<void(MeasuredGame&)>& enterGame, int pitches) {
+  reachMenu(game);
+  game.forgetBuilding();
+  enterGame(game);
   game.forgetFrames();
   Batter batter(game);
   for (int pitch = 0; pitch < pitches && batter.hit(); ++pitch) continue;
@@ -138,7 +170,12 @@ std::vector<Scenario> scenarios(bool brief) {
   };
   add(launchScenario, firstFrame);
   add("menu", browseMenu);
-  for (const Mode& chosen : modes) add(chosen.name, bat, chosen, lengths.pitches);
+  add("screens", openScreens);
+  for (const Mode& chosen : modes) {
+    add(chosen.name, bat, [chosen](MeasuredGame& game) { enter(game, chosen); }, lengths.pitches);
+  }
+  add("training", bat, enterTraining, lengths.pitches);
+  add("match", bat, enterMatch, lengths.pitches);
   add("result", watchResult);
   add(std::to_string(lengths.games) + "-games", enterAndLeave, lengths.games);
   return all;

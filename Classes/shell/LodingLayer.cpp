@@ -24,6 +24,7 @@ LodingLayer::LodingLayer(const ModeScenes& modeScenes)
 
 void LodingLayer::replaceScene() {
   splash_.setTexture(widgets::backdropPicture);
+  MenuLayer::loadPictures();
   splash_.after(secondPictureSeconds, [this] { replaceSceneGo(); });
 }
 

@@ -110,12 +110,16 @@ void resetScores() {
 
 }  // namespace
 
-std::unique_ptr<Scene> MenuLayer::scene(const ModeScenes& modeScenes) {
+void MenuLayer::loadPictures() {
   // These stay loaded for the whole run: the games' own screens use them too.
   for (auto sheet : {"MenuC-hd.plist", "addMode-hd.plist", "back4-hd.plist"}) {
     pictures().loadSheet(sheet);
   }
   for (auto picture : {"pt-a-hd.png", "batting-hd.png"}) pictures().texture(picture);
+}
+
+std::unique_ptr<Scene> MenuLayer::scene(const ModeScenes& modeScenes) {
+  loadPictures();
   return sceneOf<MenuLayer>(modeScenes);
 }
 

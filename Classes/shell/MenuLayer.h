@@ -20,6 +20,8 @@ class Menu;
 class MenuLayer : public engine::Layer {
  public:
   static std::unique_ptr<engine::Scene> scene(const ModeScenes& modeScenes);
+  /// Loads the large pictures. Called early, it lets them be decoded before the scene is built.
+  static void loadPictures();
 
   explicit MenuLayer(const ModeScenes& modeScenes);
 

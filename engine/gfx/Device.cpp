@@ -84,8 +84,7 @@ void Device::beginFrame() {
   const Size frame = viewport().frameSize();
   glViewport(0, 0, wholePixels(frame.width), wholePixels(frame.height));
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  fill(tintOf(colors::black, 255));
   glEnable(GL_SCISSOR_TEST);
 
   const Rect area = viewport().designArea();
@@ -105,6 +104,11 @@ void Device::clipTo(const Rect& box) {
   const GLint bottom = wholePixels(area.y + box.y * unit);
   glScissor(left, bottom, wholePixels(area.x + box.right() * unit) - left,
             wholePixels(area.y + box.top() * unit) - bottom);
+}
+
+void Device::fill(Tint colour) {
+  glClearColor(colour[0] / 255.f, colour[1] / 255.f, colour[2] / 255.f, colour[3] / 255.f);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Device::draw(const Batch& batch) {

@@ -17,6 +17,8 @@ class Device {
   /// Clears the whole frame, and frees the textures that no longer exist.
   void beginFrame();
   void clipTo(const Rect& box);
+  /// Replaces all within the clip.
+  static void fill(Tint colour);
   void draw(const Batch& batch);
   static Image capture();
 

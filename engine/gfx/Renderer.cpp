@@ -22,6 +22,14 @@ Rect overlap(const Rect& clip, const Rect& box) {
           std::min(clip.top(), box.top()) - bottom};
 }
 
+Rect wholeWindow() { return {0, 0, windowSize().width, windowSize().height}; }
+
+bool covers(Size size, const Transform& place, const Rect& area) {
+  const Rect box = place.boxAround(size);
+  const bool upright = place.xAxis.y == 0 && place.yAxis.x == 0;
+  return upright && box.contains({area.x, area.y}) && box.contains({area.right(), area.top()});
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -37,7 +45,7 @@ void Renderer::beginFrame() {
   if (!device_) device_ = std::make_unique<Device>();
   device_->beginFrame();
   drawCalls_ = 0;
-  clips_ = {{0, 0, windowSize().width, windowSize().height}};
+  clips_ = {wholeWindow()};
   applyClip();
 }
 
@@ -71,6 +79,11 @@ void Renderer::drawPicture(const TextureRef& texture, const Rect& source, const 
 }
 
 void Renderer::drawPlain(Size size, const Transform& place, Tint tint) {
+  // Every game opens with its sky, and clearing costs a software rasteriser far less than drawing.
+  if (tint.back() == 255 && covers(size, place, wholeWindow()) && clips_.size() == 1) {
+    batches_.clear();
+    return Device::fill(tint);
+  }
   drawPicture(white_, {0, 0, 1, 1}, place * Transform{{size.width, 0}, {0, size.height}}, tint);
 }
 
