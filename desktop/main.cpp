@@ -3,6 +3,7 @@
 #include "Launch.h"
 #include "cli/Folders.h"
 #include "desktop/DesktopGame.h"
+#include "engine/core/Heap.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ int play(DesktopOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::reuseFreedMemory();
   DesktopOptions options;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (const auto problem = readOptions(arguments, options.table()))

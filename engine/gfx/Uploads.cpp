@@ -1,7 +1,6 @@
 #include "engine/gfx/Uploads.h"
 
 #include <GLES2/gl2.h>
-#include <malloc.h>
 
 #include "engine/core/Journal.h"
 
@@ -10,12 +9,6 @@ namespace {
 
 /// Enough to have one ready for every frame, and few enough to leave the frames their processors.
 constexpr std::size_t mostPreloadsAtOnce = 3;
-
-/// Left to itself, the allocator keeps the memory of freed pictures, separately for each thread.
-void returnLargeBlocksToTheSystem() {
-  constexpr int largeBlock = 128 << 10;
-  mallopt(M_MMAP_THRESHOLD, largeBlock);
-}
 
 bool hasExtension(std::string_view name) {
   const auto* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -56,7 +49,7 @@ bool isDone(const std::future<Mipmaps>& decoding) {
 
 }  // namespace
 
-Uploads::Uploads() : limits_(limitsOfContext()) { returnLargeBlocksToTheSystem(); }
+Uploads::Uploads() : limits_(limitsOfContext()) {}
 
 void Uploads::request(const TextureRef& texture) {
   if (sent_.contains(texture) || decoding_.contains(texture)) return;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/app/Runtime.h"
+#include "engine/core/Heap.h"
 #include "engine/core/HostBridge.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/OffscreenContext.h"
@@ -47,6 +48,7 @@ Harness::Harness(const HarnessSettings& settings, std::unique_ptr<Application> a
     : beforeFrame_(settings.beforeFrame),
       clock_(std::make_unique<SimulatedClock>(settings.clock)),
       host_(std::make_unique<SilentHost>(settings)) {
+  reuseFreedMemory();
   runtime_ = std::make_unique<Runtime>(RuntimeSettings{
       .frameSize = {static_cast<float>(settings.width), static_cast<float>(settings.height)},
       .resourceFolder = settings.resources,
