@@ -1,5 +1,7 @@
 #include "bench/Scenarios.h"
 
+#include <ranges>
+
 #include "bench/MeasuredGame.h"
 #include "bench/Memory.h"
 #include "match/MatchState.h"
@@ -133,6 +135,7 @@ Readings watchResult(MeasuredGame& game) {
 }
 
 /// The first round of the modes fills what stays loaded for good, so growth counts from its end.
+/// Both readings are taken in the menu, after the same mode.
 Readings enterAndLeave(MeasuredGame& game, int games) {
   const auto visit = [&](const Mode& chosen) {
     game.hurry([&] { enter(game, chosen); });
@@ -144,14 +147,14 @@ Readings enterAndLeave(MeasuredGame& game, int games) {
       game.seconds(2);
     });
     leave(game);
-    game.frames(2);
+    game.frames(10);
     game.forgetEvents();
     game.forgetFrames();
   };
   reachMenu(game);
-  for (const Mode& chosen : modes) visit(chosen);
+  for (const Mode& chosen : std::views::reverse(modes)) visit(chosen);
   const double before = residentMemory();
-  for (int count = 0; count < games; ++count) visit(modes[count % std::size(modes)]);
+  for (int left = games - 1; left >= 0; --left) visit(modes[left % std::size(modes)]);
   return {{figure::growth.name, residentMemory() - before}};
 }
 
@@ -172,7 +175,8 @@ std::vector<Scenario> scenarios(bool brief) {
   add("menu", browseMenu);
   add("screens", openScreens);
   for (const Mode& chosen : modes) {
-    add(chosen.name, bat, [chosen](MeasuredGame& game) { enter(game, chosen); }, lengths.pitches);
+    add(
+        chosen.name, bat, [chosen](MeasuredGame& game) { enter(game, chosen); }, lengths.pitches);
   }
   add("training", bat, enterTraining, lengths.pitches);
   add("match", bat, enterMatch, lengths.pitches);

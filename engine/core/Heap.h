@@ -4,12 +4,12 @@
 
 namespace engine {
 
-/// Has all threads share one heap that holds on to freed blocks, however large, so that each picture
-/// reuses the memory that the last was decoded in. For a host that owns its process, and before it
-/// starts any thread.
+/// Has all threads share one heap that holds on to freed blocks, however large, so that each
+/// picture reuses the memory that the last was decoded in. For a host that owns its process, and
+/// before it starts any thread.
 void reuseFreedMemory();
 
-/// Gives the free memory of the heap back to the system.
+/// Gives the free memory of the heap back to the system, but for a fixed reserve if it is reused.
 void releaseFreedMemory();
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
+#include "engine/core/Heap.h"
 #include "engine/core/Journal.h"
 
 namespace engine {
@@ -9,6 +12,13 @@ namespace {
 
 /// Enough to have one ready for every frame, and few enough to leave the frames their processors.
 constexpr std::size_t mostPreloadsAtOnce = 3;
+
+/// Freeing this many texels is worth a walk through the heap. Changing a label's text is not.
+constexpr int manyTexels = 256 * 1024;
+
+int texelsOf(const Mipmaps& mipmaps) {
+  return mipmaps.levels.front().width() * mipmaps.levels.front().height();
+}
 
 bool hasExtension(std::string_view name) {
   const auto* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -23,7 +33,8 @@ Mipmaps::Limits limitsOfContext() {
 
 Uploads::Upload send(const Texture& texture, const Mipmaps& mipmaps) {
   if (mipmaps.broken) journal().badResource(texture.name());
-  Uploads::Upload sent{.density = mipmaps.levels.front().width() / texture.size().width,
+  Uploads::Upload sent{.texels = texelsOf(mipmaps),
+                       .density = mipmaps.levels.front().width() / texture.size().width,
                        .opaque = mipmaps.opaque,
                        .blank = mipmaps.blank,
                        .hasMipmaps = mipmaps.levels.size() > 1};
@@ -76,11 +87,18 @@ void Uploads::preload(const TextureRef& texture) {
 
 void Uploads::beginFrame() {
   sentInThisFrame_ = false;
-  std::erase_if(decoding_,
-                [](const auto& entry) { return entry.first.expired() && isDone(entry.second); });
-  std::erase_if(sent_, [](const auto& entry) {
+  // A frame late, because the driver holds on to the textures that it last drew with.
+  if (std::exchange(freedTexels_, 0) >= manyTexels) releaseFreedMemory();
+
+  for (auto entry = decoding_.begin(); entry != decoding_.end();) {
+    const bool unwanted = entry->first.expired() && isDone(entry->second);
+    if (unwanted) freedTexels_ += texelsOf(entry->second.get());
+    entry = unwanted ? decoding_.erase(entry) : std::next(entry);
+  }
+  std::erase_if(sent_, [this](const auto& entry) {
     if (!entry.first.expired()) return false;
     glDeleteTextures(1, &entry.second.name);
+    freedTexels_ += entry.second.texels;
     return true;
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <map>
 
@@ -16,6 +17,7 @@ class Uploads {
  public:
   struct Upload {
     unsigned name = 0;
+    int texels = 0;
     float density = 1;
     bool opaque = false;
     bool blank = false;
@@ -43,6 +45,7 @@ class Uploads {
   Mipmaps::Limits limits_;
   ByTexture<std::future<Mipmaps>> decoding_;
   ByTexture<Upload> sent_;
+  std::int64_t freedTexels_ = 0;
   bool sentInThisFrame_ = false;
 };
 
