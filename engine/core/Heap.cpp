@@ -25,7 +25,7 @@ void reuseFreedMemory() {
   reusing = true;
 }
 
-void releaseFreedMemory() {
+void tidyHeap() {
   // Trimming takes all that is free, so the reserve is in use meanwhile.
   std::vector<std::vector<char>> reserve(reusing ? reserveBlocks : 0);
   for (std::vector<char>& block : reserve) block.resize(reserveBlockSize);

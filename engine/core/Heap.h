@@ -9,7 +9,8 @@ namespace engine {
 /// before it starts any thread.
 void reuseFreedMemory();
 
-/// Gives the free memory of the heap back to the system, but for a fixed reserve if it is reused.
-void releaseFreedMemory();
+/// Gives the free memory of the heap back to the system. If memory is reused, a fixed reserve is
+/// kept instead, and filled up if it is short. Any thread may do this.
+void tidyHeap();
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <utility>
-
 #include "engine/core/Heap.h"
 #include "engine/core/Journal.h"
 
@@ -54,8 +52,8 @@ Uploads::Upload send(const Texture& texture, const Mipmaps& mipmaps) {
   return sent;
 }
 
-bool isDone(const std::future<Mipmaps>& decoding) {
-  return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+bool isDone(const auto& work) {
+  return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -88,19 +86,28 @@ void Uploads::preload(const TextureRef& texture) {
 void Uploads::beginFrame() {
   sentInThisFrame_ = false;
   // A frame late, because the driver holds on to the textures that it last drew with.
-  if (std::exchange(freedTexels_, 0) >= manyTexels) releaseFreedMemory();
+  if (heapNeedsTidying_ && (!tidying_.valid() || isDone(tidying_))) {
+    tidying_ = std::async(std::launch::async, tidyHeap);
+    heapNeedsTidying_ = false;
+  }
+  // The first tidying lays in the heap's reserve while the player waits anyway.
+  heapNeedsTidying_ |= freeUnwanted() >= manyTexels || !tidying_.valid();
+}
 
+std::int64_t Uploads::freeUnwanted() {
+  std::int64_t texels = 0;
   for (auto entry = decoding_.begin(); entry != decoding_.end();) {
     const bool unwanted = entry->first.expired() && isDone(entry->second);
-    if (unwanted) freedTexels_ += texelsOf(entry->second.get());
+    if (unwanted) texels += texelsOf(entry->second.get());
     entry = unwanted ? decoding_.erase(entry) : std::next(entry);
   }
-  std::erase_if(sent_, [this](const auto& entry) {
+  std::erase_if(sent_, [&](const auto& entry) {
     if (!entry.first.expired()) return false;
     glDeleteTextures(1, &entry.second.name);
-    freedTexels_ += entry.second.texels;
+    texels += entry.second.texels;
     return true;
   });
+  return texels;
 }
 
 }  // namespace engine

@@ -42,10 +42,14 @@ class Uploads {
   template <class T>
   using ByTexture = std::map<std::weak_ptr<Texture>, T, std::owner_less<>>;
 
+  /// Returns how many texels that was.
+  std::int64_t freeUnwanted();
+
   Mipmaps::Limits limits_;
   ByTexture<std::future<Mipmaps>> decoding_;
   ByTexture<Upload> sent_;
-  std::int64_t freedTexels_ = 0;
+  std::future<void> tidying_;
+  bool heapNeedsTidying_ = false;
   bool sentInThisFrame_ = false;
 };
 
