@@ -31,7 +31,9 @@ FieldLayer::FieldLayer(const Settings& settings, float& prevSwingSpeed)
   if (settings.hasEye) eye_.emplace(controls_.button());
 
   observe(notice::endDisplay, [this] { flight_.zeroComeBackFlag = true; });
-  observe(notice::pitchVisible, [this] { pitchVisible(); });
+  observe(notice::pitchVisible, [this] {
+    if (!controls_.pitchIsLive()) pitchVisible();
+  });
 }
 
 void FieldLayer::pitchVisible() {

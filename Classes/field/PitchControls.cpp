@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hud/GameNotices.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
 
@@ -31,7 +32,8 @@ PitchControls::PitchControls(Node& layer, FlightState& flight, Pitcher& pitcher,
       flight_(flight),
       pitcher_(pitcher),
       settings_(settings),
-      pitchButtonSprite_(addControl(layer, settings.button, buttonPlace, "pitch-hd.png")) {
+      pitchButtonSprite_(addControl(layer, settings.button, buttonPlace, "pitch-hd.png")),
+      out_(notifications().subscribe(notice::out, [this] { pitchIsOut_ = true; })) {
   addLamp();
 }
 
@@ -42,6 +44,7 @@ void PitchControls::touch(Point at) {
   if (!onButton || flight_.ballStartFlag) return;
 
   flight_.ballStartFlag = true;
+  pitchIsOut_ = false;
   pitcher_.pitchRequested();
   countdown_ = layer_.after(lampDelay, [this] { redRamp(); });
   hideButton();

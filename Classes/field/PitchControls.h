@@ -37,6 +37,10 @@ class PitchControls {
   /// Calls for a pitch if the touch is on the button and no pitch is under way.
   void touch(engine::Point at);
 
+  /// Whether a pitch has been called and is not out. The end of an "OUT!" that comes now belongs to
+  /// an earlier pitch, and must neither free the button nor clear the field.
+  bool pitchIsLive() const { return flight_.ballStartFlag && !pitchIsOut_; }
+
   /// Calls off a pitch that was asked for and is not yet thrown. Returns whether there was one.
   bool cancelPitch();
   /// Calls off the pitch, hides the button and takes the lamp off the field.
@@ -65,4 +69,6 @@ class PitchControls {
   engine::Sprite& pitchButtonSprite_;
   engine::Handle<engine::Sprite> pitchLamp_;
   engine::Task countdown_;
+  bool pitchIsOut_ = false;
+  engine::Subscription out_;
 };

@@ -215,7 +215,7 @@ void GameViewTr::goPause() {
 }
 
 void GameViewTr::pitchVisible() {
-  if (!playStarted_) return;
+  if (!playStarted_ || controls_->pitchIsLive()) return;
   freePitchButton();
   flight_.objectTag = true;
 }

@@ -67,6 +67,7 @@ class FieldLayerTest : public StageTest {
   }
 
   void clearField() {
+    post("out");
     post("pitchVisible");
     frames(1);
   }

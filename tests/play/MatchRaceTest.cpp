@@ -142,6 +142,20 @@ TEST_F(MatchRace, AnOutCostsNothingButIsSentAndTheBackstopStays) {
   EXPECT_THAT(barHeads(), ElementsAre(-9, 491));
 }
 
+TEST_F(MatchRace, TheEndOfASecondOutLeavesTheNextPitchAlone) {
+  startRace();
+  batter.pitch();
+  batter.swingAndMiss();
+  seconds(0.3f);
+  post("out");  // As when a ball that has landed is swung at.
+  ASSERT_EQ(timesPosted("out"), 2);
+
+  batter.pitch();
+  EXPECT_EQ(timesPosted("pitchVisible"), 2);
+  runUntilPosted("out");
+  EXPECT_TRUE(batter.waitForNextPitch());
+}
+
 struct Ending {
   bool mineArrives, opponentsArrives;
   std::string_view title;

@@ -302,6 +302,23 @@ TEST_F(PracticeTest, APauseHoldsTheBallAndShowsNoAdvert) {
   EXPECT_TRUE(sees(text("1 / 1")));
 }
 
+TEST_F(PracticeTest, AnOutOfTheLastPracticeLeavesTheNextPitchAlone) {
+  enterTraining();
+  practise();
+  batter.pitch();
+  batter.swingAndMiss();
+  retry();
+  seconds(0.2f);
+  pressPlay();
+  frames(1);
+  ASSERT_TRUE(batter.callPitch());
+
+  runUntilPosted("pitchVisible");
+  frames(2);
+  EXPECT_TRUE(batter.ball());
+  EXPECT_FALSE(sees(pitchButton));
+}
+
 TEST_F(PracticeTest, TheOptionsBackButtonClosesOnlyTheOptions) {
   enterTraining();
   pause();

@@ -3,8 +3,10 @@
 #include <map>
 
 #include "engine/scene/Director.h"
+#include "hud/GameNotices.h"
 #include "hud/ResultScreen.h"
 #include "shell/Achievements.h"
+#include "shell/HostRequests.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
 #include "stress/Meddler.h"
@@ -200,6 +202,7 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
       if (event.kind == Kind::host) opponent_.hear(event);
       if (event.kind == Kind::post) tell(event.name, event.frame);
       if (gamemode == mode().number) ++tally[event.name];
+      expectOneBallAtATime(event);
     }
     forgetEvents();
     opponent_.speak();
@@ -210,6 +213,12 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
       --interruptionsLeft_;
       meddler_.meddle();
     }
+  }
+
+  void expectOneBallAtATime(const RecordedEvent& event) {
+    if (event.name == notice::clearBack || event.name == hostMethod::loadingstop) ballOnField_ = false;
+    if (event.kind != Kind::effect || event.name != "ballStartSound.ogg") return;
+    EXPECT_FALSE(std::exchange(ballOnField_, true)) << "A second ball in frame " << event.frame;
   }
 
   void noticeResultScreen() {
@@ -253,6 +262,7 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
 
   std::int64_t lastFrame_ = 0;
   int interruptionsLeft_ = 0;
+  bool ballOnField_ = false;
   Handle<> resultScreen_;
   std::multimap<std::int64_t, std::string> story_;
 };
