@@ -244,6 +244,7 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
     line.back() = '.';
     std::puts(line.c_str());
     if (!HasFailure()) return;
+    if (const auto ball = batter_.ball()) fmt::print("The ball is at {}, {}.\n", ball->x, ball->y);
     for (const auto& [frame, happening] : story_) fmt::print("{:8} {}\n", frame, happening);
   }
 
