@@ -27,7 +27,7 @@ class PracticeJudge {
   /// A pitch is out only once.
   void callOut();
 
-  void reset() { landedFlag_ = outGiven_ = false; }
+  void reset();
 
  private:
   void callOutAndReset();
@@ -40,4 +40,5 @@ class PracticeJudge {
   LandingStrip& strip_;
   bool landedFlag_ = false;
   bool outGiven_ = false;
+  int stepsSinceLanding_ = 0;
 };

@@ -216,7 +216,8 @@ class RandomPlay : public PlayTest, public WithParamInterface<Setting> {
   }
 
   void expectOneBallAtATime(const RecordedEvent& event) {
-    if (event.name == notice::clearBack || event.name == hostMethod::loadingstop) ballOnField_ = false;
+    if (event.name == notice::clearBack || event.name == hostMethod::loadingstop)
+      ballOnField_ = false;
     if (event.kind != Kind::effect || event.name != "ballStartSound.ogg") return;
     EXPECT_FALSE(std::exchange(ballOnField_, true)) << "A second ball in frame " << event.frame;
   }

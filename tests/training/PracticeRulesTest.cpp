@@ -55,35 +55,54 @@ TEST(PracticePitches, ALargeFamilyComesNoMoreOftenThanASmallOne) {
   EXPECT_NEAR(ninjas, 1000, 100);
 }
 
-using PracticeJudgeTest = StageTest;
+/// A batted ball meets a smooth wall beyond the cage, and drops in front of it.
+class PracticeJudgeTest : public StageTest {
+ protected:
+  void throwAtWall(float bounciness) {
+    playMode = true;
+    b2PolygonShape wall;
+    wall.SetAsBox(1, 20);
+    b2FixtureDef fixture;
+    fixture.shape = &wall;
+    fixture.friction = 0;
+    fixture.restitution = bounciness;
+    world.addBody({.id = {BodyRole::obstacle}, .position = toWorld({350, 0})}, fixture);
+    ball.launch({.type = 0});
+  }
 
-TEST_F(PracticeJudgeTest, ABattedBallThatComesToRestBeyondTheCageIsOut) {
-  playMode = true;
-  FlightState flight{.ballStartFlag = true, .creatBattFlag = true};
-  PlayWorld world(stage());
-  PitchedBall ball(stage(), world, {});
-  LandingStrip strip(world, {.height = 40});
-  PracticeJudge judge(flight, ball, strip);
-
-  // A smooth wall stops the ball dead, so that it drops in front of it.
-  b2PolygonShape wall;
-  wall.SetAsBox(1, 20);
-  b2FixtureDef fixture;
-  fixture.shape = &wall;
-  fixture.friction = 0;
-  world.addBody({.id = {BodyRole::obstacle}, .position = toWorld({350, 0})}, fixture);
-
-  ball.launch({.type = 0});
-  for (int step = 0; step < 600; ++step) {
+  void step() {
     world.step(frame);
     ball.placePictures();
     ASSERT_FALSE(judge.watch());
     for (const BodyId body : world.ballContacts()) {
       if (body.role == BodyRole::landingStrip) judge.touchGround();
     }
-    ASSERT_EQ(timesPosted(notice::out), ball.atRest() ? 1 : 0) << step;
+  }
+
+  FlightState flight{.ballStartFlag = true, .creatBattFlag = true};
+  PlayWorld world{stage()};
+  PitchedBall ball{stage(), world, {}};
+  LandingStrip strip{world, {.height = 40}};
+  PracticeJudge judge{flight, ball, strip};
+};
+
+TEST_F(PracticeJudgeTest, ABattedBallThatComesToRestBeyondTheCageIsOut) {
+  throwAtWall(0);
+  for (int steps = 0; steps < 600; ++steps) {
+    step();
+    ASSERT_EQ(timesPosted(notice::out), ball.atRest() ? 1 : 0) << steps;
   }
   EXPECT_TRUE(ball.atRest());
+  EXPECT_GT(ball.position().x, cageLength);
+}
+
+TEST_F(PracticeJudgeTest, ABallThatCreepsOnIsOutAfterHalfAMinute) {
+  throwAtWall(0.005f);
+  for (int steps = 0; steps < 30 * 60; ++steps) step();
+  EXPECT_EQ(timesPosted(notice::out), 0);
+  for (int steps = 0; steps < 3 * 60; ++steps) step();
+  EXPECT_EQ(timesPosted(notice::out), 1);
+  EXPECT_FALSE(ball.atRest());
   EXPECT_GT(ball.position().x, cageLength);
 }
 
