@@ -12,6 +12,9 @@ using namespace engine;
 
 namespace {
 
+constexpr float creepingSpeed = 0.5f;  // Metres a second.
+constexpr int longestCreep = 1800;     // Steps: half a minute.
+
 constexpr float launchX = 490;
 constexpr float launchImpulseDivisor = 6;
 constexpr float degreesPerRadian = 57.29578f;
@@ -36,6 +39,7 @@ PitchedBall::PitchedBall(Node& layer, PlayWorld& world, const Settings& settings
 void PitchedBall::launch(Pitch pitch) {
   clear();
   pitch_ = pitch;
+  creepingSteps_ = 0;
   auto [impulse, height] = pitchLaunch(pitch.type);
   if (isNinja()) height = ninjaHeights[randomBelow(std::size(ninjaHeights))];
 
@@ -47,7 +51,10 @@ void PitchedBall::launch(Pitch pitch) {
   gameApp().ballstart();
 }
 
+bool PitchedBall::atRest() const { return !body_->IsAwake() || creepingSteps_ > longestCreep; }
+
 void PitchedBall::placePictures() {
+  creepingSteps_ = speed() < creepingSpeed ? creepingSteps_ + 1 : 0;
   face_->setPosition(toLayer(body_->GetPosition()));
   face_->setRotation(-body_->GetAngle() * degreesPerRadian);
   for (const auto& [node, rise] : followers_) {

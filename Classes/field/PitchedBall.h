@@ -41,14 +41,15 @@ class PitchedBall {
   engine::Point position() const { return face_->position(); }
   /// Metres a second.
   float speed() const { return body_->GetLinearVelocity().Length(); }
-  bool atRest() const { return !body_->IsAwake(); }
+  /// Lying still, or as good as: nothing brakes a rolling ball, so it can creep on for minutes.
+  bool atRest() const;
 
   /// Metres.
   float radius() const { return body_->GetFixtureList()->GetShape()->m_radius; }
 
   /// Makes it so many times as wide. It keeps its place and its speed, and loses its contacts.
   void grow(float factor);
-  /// Moves the pictures to where the body is now.
+  /// Catches up with the body. Call it once after each step.
   void placePictures();
 
   /// Has a node follow the ball and leave the field with it.
@@ -89,4 +90,5 @@ class PitchedBall {
   std::vector<engine::Handle<>> decoySprites_;
   std::array<b2Body*, curveColumnCount> curveSensors_{};
   std::array<int, curveColumnCount> curveCounters_{};
+  int creepingSteps_ = 0;
 };

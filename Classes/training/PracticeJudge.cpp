@@ -18,9 +18,6 @@ constexpr float exitLine = 495;
 /// In a practice the ball lands on the floor that is drawn. Not scaled with the window.
 constexpr Point practiceGround{0, 8};
 
-/// In steps: half a minute. Nothing brakes a rolling ball, so it could creep on for many minutes.
-constexpr int longestRoll = 1800;
-
 }  // namespace
 
 PracticeJudge::PracticeJudge(FlightState& flight, const PitchedBall& ball, LandingStrip& strip)
@@ -40,9 +37,7 @@ bool PracticeJudge::watch() {
     return !outGiven_;
   }
   // A ball that has cleared the cage may still stop short, or be rolled back by its spin.
-  if (landedFlag_ && (isInCage() || ball_.atRest() || ++stepsSinceLanding_ > longestRoll)) {
-    callOut();
-  }
+  if (landedFlag_ && (isInCage() || ball_.atRest())) callOut();
   return false;
 }
 
@@ -68,11 +63,6 @@ void PracticeJudge::callOut() {
   if (std::exchange(outGiven_, true)) return;
   notifications().post(notice::out);
   gameApp().b1();
-}
-
-void PracticeJudge::reset() {
-  landedFlag_ = outGiven_ = false;
-  stepsSinceLanding_ = 0;
 }
 
 void PracticeJudge::callOutAndReset() {

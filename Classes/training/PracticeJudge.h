@@ -27,7 +27,7 @@ class PracticeJudge {
   /// A pitch is out only once.
   void callOut();
 
-  void reset();
+  void reset() { landedFlag_ = outGiven_ = false; }
 
  private:
   void callOutAndReset();
@@ -40,5 +40,4 @@ class PracticeJudge {
   LandingStrip& strip_;
   bool landedFlag_ = false;
   bool outGiven_ = false;
-  int stepsSinceLanding_ = 0;
 };
