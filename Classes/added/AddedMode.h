@@ -10,7 +10,7 @@
 #include "field/CourseLayout.h"
 #include "field/GoldPieces.h"
 #include "field/PitchSequence.h"
-#include "hud/SkyStrip.h"
+#include "hud/Sky.h"
 #include "shell/HighScores.h"
 
 /// All that sets one of the five added modes apart from the others. The layers are built from it

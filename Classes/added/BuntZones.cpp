@@ -1,7 +1,5 @@
 #include "added/BuntZones.h"
 
-#include <box2d/b2_polygon_shape.h>
-
 #include "engine/scene/Sprite.h"
 #include "field/BonusLabel.h"
 #include "field/FlightCloser.h"
@@ -67,16 +65,11 @@ Action tipRemove() { return act::removeAfter(tipHold); }
 
 void addZone(const Ballpark& park, int index) {
   const BuntZone& zone = zones[index];
-  b2PolygonShape box;
-  box.SetAsBox(zoneHalfSide / unitsPerMetre, zoneHalfSide / unitsPerMetre);
-  b2FixtureDef fixture;
-  fixture.shape = &box;
-  fixture.friction = zoneFriction;
-  fixture.restitution = zone.restitution;
-  park.world.addBody({.id = {BodyRole::target, index},
-                      .position = {zone.x / unitsPerMetre, zoneY / unitsPerMetre},
-                      .permanent = true},
-                     fixture);
+  b2Body& body = park.world.addBody({.id = {BodyRole::target, index},
+                                     .position = {zone.x / unitsPerMetre, zoneY / unitsPerMetre},
+                                     .permanent = true});
+  addBox(body, {{zoneHalfSide / unitsPerMetre, zoneHalfSide / unitsPerMetre}},
+         {.friction = zoneFriction, .restitution = zone.restitution});
   // What the player sees is the scenery's board.
   park.layer.add<Sprite>({.at = design::point(zone.x, zoneY),
                           .scale = design::hd(),

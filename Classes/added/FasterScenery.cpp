@@ -114,8 +114,9 @@ Action birdWay() {
 FasterScenery::FasterScenery(const Ballpark& park) : layer_(park.layer) {
   SpriteBatch& objectBatch = addObjectBatch(layer_, "Faster_obj-hd.png");
   layRoad(objectBatch);
-  for (const Point place : trafficLights)
+  for (const Point place : trafficLights) {
     trafficAni(cut(objectBatch, lampRect, upright(place, lampZ)));
+  }
 }
 
 // One time in three there is no bear, and one time in three no bird.

@@ -24,8 +24,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Slot achievementsButtonSlot{58, 58};
-constexpr Slot achievementsSlot{59, 59};
+constexpr SoloResultScreen::Slots finishSlots{.achievements = {59, 59},
+                                              .achievementsButton = {58, 58}};
 constexpr int goldPanelZ = 60;
 constexpr Slot alertSlot{61, 61};
 
@@ -59,7 +59,7 @@ newGameLayer::newGameLayer(AddedMode mode)
       pause_(*this, gameView_,
              {.retry = {.action = [this] { retryForInit(); }},
               .mainMenu = {.action = [this] { leave(); }},
-              .alert = alertSlot}) {
+              .slots = {.alert = alertSlot}}) {
   observe(notice::downball, [this](const Notice& hit) { downball(HitResultCode{hit.number}); });
   observe(notice::clearBack, [this] { clearBack(); });
   observe(notice::out, [this] { ballout(); });
@@ -125,8 +125,7 @@ void newGameLayer::goResult() {
       SoloResultScreen::Finish{.table = mode_.table,
                                .onRetry = [this] { retryForInit(); },
                                .onMainMenu = [this] { leave(); },
-                               .achievements = achievementsSlot,
-                               .achievementsButton = achievementsButtonSlot},
+                               .slots = finishSlots},
       fireworks_);
 }
 

@@ -16,9 +16,9 @@ float previousSwingSpeed = 0;
 constexpr float buntEndLine = 1500;
 constexpr float courseEndClosingDelay = 0.3f;
 
-bool isBunt(const AddedMode& mode) { return mode.aim == AddedMode::Aim::zones; }
+bool aimsAtZones(const AddedMode& mode) { return mode.aim == AddedMode::Aim::zones; }
 
-float endLine(const AddedMode& mode) { return isBunt(mode) ? buntEndLine : addedCourseEnd; }
+float endLine(const AddedMode& mode) { return aimsAtZones(mode) ? buntEndLine : addedCourseEnd; }
 
 // It never levels off, so any flick of the finger overshoots the zones.
 float buntCurve(float fingerSpeed) { return fingerSpeed + 1.5f; }
@@ -27,7 +27,7 @@ PlayLayer::Settings batting(const AddedMode& mode) {
   PlayLayer::Settings settings{.hit = {.sparks = Slot{107, 107}, .flash = {3, 86}},
                                .ground = {.batch = {8, 14}},
                                .trailAlwaysDoubled = true};
-  if (isBunt(mode)) {
+  if (aimsAtZones(mode)) {
     settings.bat = {.powerCurve = buntCurve, .usesPowerLevel = false};
     settings.hit.sparks.reset();
     settings.speedControlZ.reset();
@@ -54,7 +54,7 @@ FieldLayer::Settings field(const AddedMode& mode, std::function<void(Point)> cut
       .play = play,
       .record = {distanceBattNew, maxDistanceNew, goldBallFlagNew, &outBugFlag},
       .judge = {.courseEnd = {{endLine(mode), courseEndClosingDelay}},
-                .scoresDistance = !isBunt(mode)},
+                .scoresDistance = !aimsAtZones(mode)},
       .hasEye = mode.hasEye,
       .bursts = {.z = 143, .confettiFloor = -200, .debrisRemoved = 8, .wholeUnits = true},
       .course = mode.course,
@@ -67,7 +67,7 @@ FieldLayer::Settings field(const AddedMode& mode, std::function<void(Point)> cut
 // A bunt that flies as high as the piece is bound to be out, and an out alone would show no panel.
 GoldPieceSettings goldPiece(const AddedMode& mode, FlightCloser& closer) {
   GoldPieceSettings settings{.spots = {mode.goldPiece}};
-  if (isBunt(mode)) settings.afterPickup = [&closer] { closer.goBattingZone(); };
+  if (aimsAtZones(mode)) settings.afterPickup = [&closer] { closer.goBattingZone(); };
   return settings;
 }
 

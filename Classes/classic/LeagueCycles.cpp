@@ -62,5 +62,5 @@ constexpr std::span everyCycle{ballCycleNumber};
 
 }  // namespace
 
-const PitchWindow minorPitchWindow = everyCycle.first(15);
-const PitchWindow majorPitchWindow = everyCycle.last(15);
+constinit const PitchWindow minorPitchWindow = everyCycle.first(15);
+constinit const PitchWindow majorPitchWindow = everyCycle.last(15);

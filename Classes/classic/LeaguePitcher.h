@@ -16,6 +16,7 @@ class LeaguePitcher {
 
   LeaguePitcher();
   LeaguePitcher(const LeaguePitcher&) = delete;
+  LeaguePitcher& operator=(const LeaguePitcher&) = delete;
 
   /// Begins a game at step 1. A step beyond `bestStep` is a new best.
   void start(const Rules& rules, int bestStep);

@@ -28,9 +28,6 @@ constexpr float shavedPerFrame = 5;
 
 Action removeParticle() { return act::removeAfter(0.3f); }
 
-/// The change of scale that makes the bar that many design units longer.
-float scaleFor(float length) { return design::x(length) / BarPictures::sliceWidth; }
-
 }  // namespace
 
 LifeBar::LifeBar()
@@ -50,7 +47,7 @@ void LifeBar::reset() {
 void LifeBar::cut(float cost) {
   shavePosition_ = bar_.slice().scale().x;
   shaving_.start(*this, 0, [this] { lifebarGaruAni(); });
-  setBarScale(shavePosition_ - scaleFor(cost), movedTipOverlap);
+  setBarScale(shavePosition_ - BarPictures::scaleFor(cost), movedTipOverlap);
 
   if (tipX() < design::x(warningMark) && !blinkStarted_) {
     blinkStarted_ = true;
@@ -59,7 +56,8 @@ void LifeBar::cut(float cost) {
 }
 
 void LifeBar::refill(int points) {
-  const float gain = scaleFor(static_cast<float>(points) / 100 * lengthPerHundredPoints);
+  const float gain =
+      BarPictures::scaleFor(static_cast<float>(points) / 100 * lengthPerHundredPoints);
   setBarScale(std::min(bar_.slice().scale().x + gain, barMaxScaleX_), movedTipOverlap);
   if (tipX() > design::x(warningMark)) stopWarning();
 }

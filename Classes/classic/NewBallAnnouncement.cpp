@@ -71,8 +71,8 @@ const NewPitch* newPitchOf(int league, int step) {
 
 NewBallAnnouncement::NewBallAnnouncement(const NewPitch& pitch, std::function<void()> onEnd) {
   comeAndGo(addText(*this, newBallTitle, "NEW BALL!!"), newBall, newBall4);
-  comeAndGo(addIcon(*this, newBallFaceIcon, "ballFace-hd.png", pitch.family), newBall2, newBall5);
-  comeAndGo(addIcon(*this, newBallPositionIcon, "ballPosition-hd.png", pitch.family), newBall2,
+  comeAndGo(addIcon(*this, newBallFaceIcon, ballFaceSheet, pitch.family), newBall2, newBall5);
+  comeAndGo(addIcon(*this, newBallPositionIcon, ballPositionSheet, pitch.family), newBall2,
             newBall5);
   comeAndGo(addText(*this, newBallName, pitch.name), newBall3, newBall6);
   after(startOf(newBall7), std::move(onEnd));

@@ -10,13 +10,13 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteBatch.h"
-#include "engine/ui/AtlasLabel.h"
 #include "engine/ui/BitmapLabel.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
 #include "shell/Slot.h"
+#include "shell/Trophy.h"
 #include "shell/Widgets.h"
 
 using namespace engine;
@@ -33,6 +33,12 @@ constexpr Slot trophySlot{0, 1};
 constexpr Slot numberSparksSlot{33, 33};
 constexpr Slot numberSlot{34, 34};
 constexpr Slot announcementSlot{36};
+
+constexpr float firstStepWorth = 100;
+constexpr float worthGrowth = 1.2f;
+constexpr float bonusPerWorth = 30;
+/// A bonus is rounded down to a multiple of this.
+constexpr int bonusUnit = 100;
 
 constexpr std::uint8_t dimmerOpacity = 128;
 
@@ -51,12 +57,6 @@ constexpr Point stoneFromTrophy{0, -53};
 constexpr Point fireFromStone{0, -15};
 constexpr Point numberAt{240, 179.5f};
 
-constexpr int stepsPerTrophy = 5;
-constexpr std::string_view trophySheet = "trop-base-hd.png";
-constexpr Size trophyCell{128, 164};
-constexpr std::string_view stepStar = "trop-star-hd.png";
-constexpr Size digitCell{22, 60};
-
 // The number hangs huge over the screen for a moment, then slams down.
 constexpr float numberStartScale = 30;
 constexpr float numberHoverScale = 16;
@@ -72,9 +72,6 @@ constexpr float restAfterFireworks = 2;
 constexpr float restAfterLeaving = 0.2f;
 constexpr float restBeforeNewBall = 0.2f;
 
-/// Bronze, silver or gold: 0 to 2.
-int trophyOf(int step) { return (step - 1) / stepsPerTrophy; }
-
 Scale pictureScale(float factor = 1) {
   return {factor * design::hd(), factor * design::hdByHeight()};
 }
@@ -89,27 +86,18 @@ Node& slideTextIn(Node& layer, std::string_view text, Point start, Point offset,
   return label;
 }
 
-/// The last step gets a star in place of its number.
-Node& addStepNumber(Node& layer, int step) {
-  const Placement placement = numberSlot.with({.at = design::point(numberAt),
-                                               .anchor = anchors::centre,
-                                               .scale = pictureScale(numberStartScale)});
-  if (step == lastStep) return layer.add<Sprite>(placement, pictures().frame(stepStar));
-  return layer.add<AtlasLabel>(placement, fmt::format("{}", step),
-                               fmt::format("trop-n{}-hd.png", trophyOf(step) + 1), digitCell, '0');
-}
-
 }  // namespace
 
 int newStepBonus(int step, bool major) {
   const int rank = major ? step + lastStep - 1 : step;
-  float worth = 100;
-  for (int earlier = 1; earlier < rank; ++earlier) worth *= 1.2f;
-  return static_cast<int>(worth * 30 / 100) * 100;
+  float worth = firstStepWorth;
+  for (int earlier = 1; earlier < rank; ++earlier) worth *= worthGrowth;
+  return static_cast<int>(worth * bonusPerWorth / bonusUnit) * bonusUnit;
 }
 
 StepCeremony::StepCeremony(Node& layer)
-    : layer_(layer), trophyBatch_(layer.add<SpriteBatch>(trophyBatchSlot.with(), trophySheet)) {}
+    : layer_(layer),
+      trophyBatch_(layer.add<SpriteBatch>(trophyBatchSlot.with(), trophy::cupSheet)) {}
 
 void StepCeremony::newStepCongratulation(int step) {
   end();
@@ -142,13 +130,12 @@ void StepCeremony::end() {
 }
 
 void StepCeremony::goTropy() {
-  const Rect cell{0, trophyOf(step_) * trophyCell.height, trophyCell.width, trophyCell.height};
   trophy_ = show(trophyBatch_.add<Sprite>(
-      trophySlot.with({.at = design::point(trophyStart), .scale = pictureScale()}), trophySheet,
-      cell));
+      trophySlot.with({.at = design::point(trophyStart), .scale = pictureScale()}),
+      trophy::cupSheet, trophy::cupCell(step_)));
   trophyStone_ = show(layer_.add<Sprite>(
       stoneSlot.with({.at = design::point(trophyStart + stoneFromTrophy), .scale = pictureScale()}),
-      pictures().frame("trop-stone-hd.png")));
+      pictures().frame(trophy::stoneFrame)));
   const Action drop = act::elasticIn(slide(trophySlide), arrivalPeriod);
   trophy_->run(drop);
   trophyStone_->run(drop);
@@ -164,7 +151,8 @@ void StepCeremony::goTropySound() {
 }
 
 void StepCeremony::goChangeStepNumber() {
-  stepNumberLabel_ = show(addStepNumber(layer_, step_));
+  const Placement huge{.at = design::point(numberAt), .scale = pictureScale(numberStartScale)};
+  stepNumberLabel_ = show(trophy::addMark(layer_, numberSlot.with(huge), step_));
   stepNumberLabel_->run(act::sequence({act::scaleTo(numberHoverSeconds, numberHoverScale),
                                        act::scaleTo(numberSlamSeconds, numberScale)}));
   const float landing = numberHoverSeconds + numberSlamSeconds;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "classic/ClassicState.h"
-#include "hud/SkyStrip.h"
+#include "hud/Sky.h"
 
 /// How late a layer of the classic game looks. The day wears on as the steps advance, and each
 /// layer catches up when it next looks.

@@ -5,6 +5,15 @@
 
 namespace {
 
+constexpr float firstRadius = 0.45f;
+constexpr float radiusPerLevel = 0.0125f;
+constexpr float powerPerLevel = 0.025f;
+
+// Pitches that are met on a bend need more power to go as far.
+constexpr float risingBoost = 1.3f;
+constexpr float sBallBoost = 1.4f;
+constexpr float reverseSBallBoost = 1.2f;
+
 constexpr float gapToBall = 1.6f;
 constexpr float bandMargin = 5.6f;
 constexpr float restingFingerSpeed = 0.1f;
@@ -35,10 +44,10 @@ float correctedForBallSpeed(float power, double ballSpeed, PitchFamily family) {
 }  // namespace
 
 BatBuild BatBuild::forLevels(int contactLevel, int powerLevel) {
-  const float radius = grownByLevel(0.45f, 0.0125f, contactLevel);
+  const float radius = grownByLevel(firstRadius, radiusPerLevel, contactLevel);
   return {
       .battRadius = radius,
-      .powerFactor = grownByLevel(1, 0.025f, powerLevel),
+      .powerFactor = grownByLevel(1, powerPerLevel, powerLevel),
       .battReach = radius * unitsPerMetre + ballRadius * unitsPerMetre + gapToBall,
       .swingBand = radius * unitsPerMetre + bandMargin,
   };
@@ -50,9 +59,9 @@ float swingPowerOf(float fingerSpeed, int pitchType, float ballSpeed, float powe
                    PowerCurve curve) {
   const PitchFamily family = pitchFamily(pitchType);
   float power = curve(fingerSpeed > 0 ? fingerSpeed / unitsPerMetre : restingFingerSpeed);
-  if (family == PitchFamily::rising) power *= 1.3f;
+  if (family == PitchFamily::rising) power *= risingBoost;
   power = correctedForBallSpeed(power, ballSpeed, family);
-  if (family == PitchFamily::sBall) power *= 1.4f;
-  if (family == PitchFamily::reverseSBall) power *= 1.2f;
+  if (family == PitchFamily::sBall) power *= sBallBoost;
+  if (family == PitchFamily::reverseSBall) power *= reverseSBallBoost;
   return power * powerFactor;
 }

@@ -1,8 +1,7 @@
 #include "field/Bursts.h"
 
-#include <cmath>
-
 #include "engine/core/Random.h"
+#include "field/ScrapPath.h"
 #include "shell/Design.h"
 
 using namespace engine;
@@ -11,19 +10,11 @@ namespace {
 
 constexpr std::string_view scrapPicture = "pt-a-hd.png";
 
-/// In design units: the start from the point of impact, the rest from the start.
-struct Path {
-  Point start;
-  Point firstControl;
-  Point secondControl;
-  float endX;
-};
-
 /// A piece of confetti takes one of two paths, depending on its colour.
 struct ConfettiPiece {
   int lastWarmColor;
-  Path warm;
-  Path cool;
+  ScrapPath warm;
+  ScrapPath cool;
   /// Flies along with the piece before it, whatever its own colour.
   bool follows = false;
 };
@@ -40,7 +31,7 @@ constexpr float confettiScale = 2;
 constexpr float confettiSeconds = 1.6f;
 constexpr float confettiFadeSeconds = 0.8f;
 
-constexpr Path debrisPaths[] = {
+constexpr ScrapPath debrisPaths[] = {
     {{-9, 5}, {-30, 100}, {-60, 100}, -140}, {{29, 1}, {10, 120}, {20, 120}, 20},
     {{13, 1}, {-10, 140}, {-20, 140}, -20},  {{39, 10}, {20, 80}, {40, 80}, 90},
     {{0, 10}, {30, 80}, {40, 130}, 50},      {{-6, -4}, {10, 120}, {20, 120}, 25},
@@ -55,23 +46,6 @@ constexpr float debrisFloor = -200;
 Action lastBallonAction() { return act::removeAfter(confettiSeconds); }
 Action lastCarParticleAction() { return act::removeAfter(debrisSeconds); }
 
-/// A path laid out in the play layer.
-struct Flight {
-  Point start;
-  Action curve;
-};
-
-Flight layOut(const Path& path, Point impact, float floor, float seconds, bool wholeUnits) {
-  const auto offset = [=](Point units) {
-    const Point scaled = design::point(units);
-    return wholeUnits ? Point{std::trunc(scaled.x), std::trunc(scaled.y)} : scaled;
-  };
-  const Point start = impact + offset(path.start);
-  return {start, act::bezierTo(seconds, start + offset(path.firstControl),
-                               start + offset(path.secondControl),
-                               {start.x + offset({path.endX, 0}).x, floor})};
-}
-
 }  // namespace
 
 Bursts::Bursts(Node& layer, const BurstSettings& settings)
@@ -80,29 +54,32 @@ Bursts::Bursts(Node& layer, const BurstSettings& settings)
       debrisBatch_(layer.add<SpriteBatch>({.z = settings.z}, scrapPicture)) {}
 
 void Bursts::ballonPaticle(Point at) {
-  Path path{};
+  ScrapPath path{};
   for (const ConfettiPiece& piece : confettiPieces) {
     const int color = randomBelow(balloonColors.size());
-    if (!piece.follows) path = color <= piece.lastWarmColor ? piece.warm : piece.cool;
-    const Flight flight =
-        layOut(path, at, settings_.confettiFloor, confettiSeconds, settings_.wholeUnits);
+    if (!piece.follows) {
+      path = (color <= piece.lastWarmColor ? piece.warm : piece.cool).inLayer(settings_.wholeUnits);
+    }
+    const Point start = at + path.start;
     confettiBatch_
-        .addSprite({.at = flight.start,
+        .addSprite({.at = start,
                     .scale = confettiScale * design::hd(),
                     .tag = confettiTag,
                     .color = balloonColors[color]})
-        .run(act::spawn({flight.curve, act::fadeOut(confettiFadeSeconds),
-                         act::rotateBy(confettiSeconds, 360), lastBallonAction()}));
+        .run(act::spawn({path.flight(confettiSeconds, start, settings_.confettiFloor),
+                         act::fadeOut(confettiFadeSeconds), act::rotateBy(confettiSeconds, 360),
+                         lastBallonAction()}));
   }
 }
 
 void Bursts::carPaticleAction(Point at) {
   at.y -= settings_.debrisDrop;
-  for (int piece = 0; const Path& path : debrisPaths) {
-    const Flight flight = layOut(path, at, debrisFloor, debrisSeconds, settings_.wholeUnits);
-    Sprite& scrap =
-        debrisBatch_.addSprite({.at = flight.start, .scale = design::hd(), .tag = debrisTag});
-    scrap.run(act::spawn({flight.curve, act::fadeOut(debrisFadeSeconds)}));
+  for (int piece = 0; const ScrapPath& designed : debrisPaths) {
+    const ScrapPath path = designed.inLayer(settings_.wholeUnits);
+    const Point start = at + path.start;
+    Sprite& scrap = debrisBatch_.addSprite({.at = start, .scale = design::hd(), .tag = debrisTag});
+    scrap.run(act::spawn(
+        {path.flight(debrisSeconds, start, debrisFloor), act::fadeOut(debrisFadeSeconds)}));
     if (piece++ < settings_.debrisRemoved) scrap.run(lastCarParticleAction());
   }
 }

@@ -16,18 +16,15 @@ namespace {
 constexpr int sceneryZ = 6;
 constexpr float outlineRestitution = 0.25f;
 
-/// A box in the air over the stands, in metres and radians.
-struct SensorBox {
+/// A box in the air over the stands.
+struct Sensor {
   BodyRole role;
-  Point halfSize;
-  Point centre;
-  float angle;
+  Box box;
 };
 
-constexpr SensorBox HomeRunSensor{
-    BodyRole::homeRunSensor, {1.4f, 4.5f}, {122.1875f, 9.0625f}, -0.8f};
-constexpr SensorBox NiceHomeRunSensor{
-    BodyRole::niceHomeRunSensor, {0.7f, 6}, {125.625f, 19.0625f}, 0};
+constexpr Sensor HomeRunSensor{BodyRole::homeRunSensor,
+                               {{1.4f, 4.5f}, {122.1875f, 9.0625f}, -0.8f}};
+constexpr Sensor NiceHomeRunSensor{BodyRole::niceHomeRunSensor, {{0.7f, 6}, {125.625f, 19.0625f}}};
 
 }  // namespace
 
@@ -76,26 +73,15 @@ void Course::buildOutline(int index) {
       {.id = {object.role, index},
        .position = {(object.at.x + outline.originX) / unitsPerMetre, outline.originY}});
 
-  b2EdgeShape edge;
-  b2FixtureDef fixture;
-  fixture.shape = &edge;
-  fixture.restitution = outlineRestitution;
   for (std::size_t end = 1; end < outline.vertices.size(); ++end) {
     const Outline::Vertex from = outline.vertices[end - 1];
     const Outline::Vertex to = outline.vertices[end];
-    edge.SetTwoSided({from.x, from.y}, {to.x, to.y});
-    body.CreateFixture(&fixture);
+    addEdge(body, {from.x, from.y}, {to.x, to.y}, {.restitution = outlineRestitution});
   }
 }
 
 void Course::buildHomeRunSensors() {
-  for (const SensorBox& sensor : {HomeRunSensor, NiceHomeRunSensor}) {
-    b2PolygonShape box;
-    box.SetAsBox(sensor.halfSize.x, sensor.halfSize.y, {sensor.centre.x, sensor.centre.y},
-                 sensor.angle);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    world_.addBody({.id = {sensor.role}}, fixture);
+  for (const Sensor& sensor : {HomeRunSensor, NiceHomeRunSensor}) {
+    addBox(world_.addBody({.id = {sensor.role}}), sensor.box, {.isSensor = true});
   }
 }

@@ -8,6 +8,7 @@
 #include "shell/GameApp.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
+#include "shell/Widgets.h"
 
 using namespace engine;
 
@@ -31,9 +32,9 @@ std::string_view unusedEye() {
 
 EyePreview::EyePreview(Node& pitchButton)
     : eyeButton_(pitchButton.add<Sprite>(eyePlacement, unusedEye())),
-      eyeLabel_(pitchButton.add<BitmapLabel>(countPlacement, "", "batting-hd.fnt")),
-      previewFaceBatch_(pitchButton.add<SpriteBatch>(batchPlacement, "ballFace-hd.png")),
-      previewPositionBatch_(pitchButton.add<SpriteBatch>(batchPlacement, "ballPosition-hd.png")) {
+      eyeLabel_(widgets::addText(pitchButton, countPlacement, "")),
+      previewFaceBatch_(pitchButton.add<SpriteBatch>(batchPlacement, ballFaceSheet)),
+      previewPositionBatch_(pitchButton.add<SpriteBatch>(batchPlacement, ballPositionSheet)) {
   refill();
 }
 

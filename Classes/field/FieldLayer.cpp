@@ -1,7 +1,5 @@
 #include "field/FieldLayer.h"
 
-#include <box2d/b2_edge_shape.h>
-
 #include "engine/scene/Director.h"
 #include "hud/GameNotices.h"
 #include "shell/Design.h"
@@ -135,12 +133,8 @@ void FieldLayer::touchControls(Point at) {
 }
 
 void FieldLayer::addWall(bool isBackstop) {
-  b2EdgeShape edge;
-  edge.SetTwoSided({0, design::height() / unitsPerMetre}, {0, 0});
-  b2FixtureDef fixture;
-  fixture.shape = &edge;
-  world_.addBody({.id = {isBackstop ? BodyRole::backstop : BodyRole::obstacle},
-                  .marker = isBackstop ? backstopMarker : wallMarker,
-                  .permanent = isBackstop},
-                 fixture);
+  b2Body& wall = world_.addBody({.id = {isBackstop ? BodyRole::backstop : BodyRole::obstacle},
+                                 .marker = isBackstop ? backstopMarker : wallMarker,
+                                 .permanent = isBackstop});
+  addEdge(wall, {0, design::height() / unitsPerMetre}, {0, 0});
 }

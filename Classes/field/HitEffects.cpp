@@ -14,6 +14,14 @@ using namespace engine;
 
 namespace {
 
+// The swing powers from which the bat sounds louder.
+constexpr float firmCrackFrom = 2;
+constexpr float strongCrackFrom = 4;
+constexpr float loudestCrackFrom = 6;
+/// The S-ball's own power bonus is not to earn the loudest crack.
+constexpr float loudestSBallCrackFrom = 8.4f;
+
+constexpr Point flashOffset{-10, -10};
 constexpr float flashTime = 0.03f;
 constexpr std::string_view sparkPicture = "particle6-hd.png";
 
@@ -70,9 +78,10 @@ int stepsOffCentre(SwingZone zone) {
 
 // The crack grows with the power and is dulled by a hit off the centre of the bat.
 void playHitSound(SwingZone zone, float power, PitchFamily family) {
-  // The S-ball's own power bonus is not to earn the loudest crack.
-  const float loudestFrom = zone == SwingZone::centre && family == PitchFamily::sBall ? 8.4f : 6;
-  const int strength = (power >= 2) + (power >= 4) + (power >= loudestFrom);
+  const bool boosted = zone == SwingZone::centre && family == PitchFamily::sBall;
+  const float loudestFrom = boosted ? loudestSBallCrackFrom : loudestCrackFrom;
+  const int strength =
+      (power >= firmCrackFrom) + (power >= strongCrackFrom) + (power >= loudestFrom);
   switch (strength - stepsOffCentre(zone)) {
     case 3: return gameApp().a3ex();
     case 2: return gameApp().a3();
@@ -117,7 +126,7 @@ void HitEffects::addSparks(Point at) {
 void HitEffects::addFlash(PitchedBall& ball, float hitAngle) {
   const Point hitPoint = ball.position();
   battImage_ = layer_.add<Sprite>(
-      settings_.flash.with({.at = hitPoint - design::point(10, 10), .scale = design::hd()}),
+      settings_.flash.with({.at = hitPoint + design::point(flashOffset), .scale = design::hd()}),
       pictures().frame("btta1-hd.png"));
   battImage_->after(flashTime, [=, this, &ball] { RemoveBattImage(ball, hitPoint, hitAngle); });
 }

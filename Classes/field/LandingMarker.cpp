@@ -1,15 +1,15 @@
 #include "field/LandingMarker.h"
 
-#include <cmath>
-
+#include "field/ScrapPath.h"
 #include "shell/Design.h"
+#include "shell/Slot.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Placement flagBatchPlacement{.z = 5, .tag = 10};
-constexpr Placement grassBatchPlacement{.z = 5, .tag = 11};
+constexpr Slot flagBatchSlot{5, 10};
+constexpr Slot grassBatchSlot{5, 11};
 
 constexpr int poleSegments = 4;
 constexpr float segmentHeight = 37;
@@ -21,18 +21,13 @@ constexpr float tuftFlightTime = 2;
 constexpr float tuftTurnTime = 0.8f;
 constexpr float tuftFallsTo = -200;
 
-/// Design units from the landing point.
-struct TuftPath {
-  Point start, firstControl, secondControl;
-  float endX;
-};
-
-/// Half of the grass. One half measures each curve from its own tuft's start.
+/// Half of the grass. One half measures each curve from its own tuft's start, the other from
+/// the landing point.
 struct TuftGroup {
   std::string_view frame;
   float turn;
   bool curvesFromStart;
-  TuftPath paths[4];
+  ScrapPath paths[4];
 };
 
 constexpr TuftGroup tuftGroups[] = {
@@ -60,17 +55,12 @@ Sprite& addFlagPiece(SpriteBatch& batch, int level, std::string_view frame) {
                            pictures().frame(frame));
 }
 
-void throwTuft(SpriteBatch& batch, Point landing, const TuftGroup& group, const TuftPath& path,
+void throwTuft(SpriteBatch& batch, Point landing, const TuftGroup& group, const ScrapPath& designed,
                LandingMarker::Grass grass) {
-  const auto offset = [grass](Point designUnits) {
-    const Point exact = design::point(designUnits);
-    return grass.wholeUnits ? Point{std::trunc(exact.x), std::trunc(exact.y)} : exact;
-  };
-  const Point start = landing + offset(path.start);
+  const ScrapPath path = designed.inLayer(grass.wholeUnits);
+  const Point start = landing + path.start;
   const Point origin = (group.curvesFromStart ? start : landing) + Point{0, grass.lift};
-  const Point end{origin.x + offset({path.endX, 0}).x, tuftFallsTo};
-  const Action flight = act::bezierTo(tuftFlightTime, origin + offset(path.firstControl),
-                                      origin + offset(path.secondControl), end);
+  const Action flight = path.flight(tuftFlightTime, origin, tuftFallsTo);
   batch.add<Sprite>({.at = start, .tag = 0}, pictures().frame(group.frame))
       .run(act::sequence({act::fadeIn(tuftFadeTime),
                           act::spawn({flight, act::rotateBy(tuftTurnTime, group.turn)}),
@@ -81,8 +71,8 @@ void throwTuft(SpriteBatch& batch, Point landing, const TuftGroup& group, const 
 
 LandingMarker::LandingMarker(Node& layer, Grass grass)
     : grass_(grass),
-      flagBatch_(layer.add<SpriteBatch>(flagBatchPlacement, "flag-hd.png")),
-      grassBatch_(layer.add<SpriteBatch>(grassBatchPlacement, "grass-hd.png")),
+      flagBatch_(layer.add<SpriteBatch>(flagBatchSlot.with(), "flag-hd.png")),
+      grassBatch_(layer.add<SpriteBatch>(grassBatchSlot.with(), "grass-hd.png")),
       flagTop_(addFlagPiece(flagBatch_, poleSegments, "falg1-hd.png")) {
   for (int level = 0; level < poleSegments; ++level) {
     addFlagPiece(flagBatch_, level, "falg0-hd.png");
@@ -105,7 +95,7 @@ void LandingMarker::park() {
 
 void LandingMarker::grassAction(float x, std::function<void()> lastGrassAction) {
   for (const TuftGroup& group : tuftGroups) {
-    for (const TuftPath& path : group.paths) throwTuft(grassBatch_, {x, 0}, group, path, grass_);
+    for (const ScrapPath& path : group.paths) throwTuft(grassBatch_, {x, 0}, group, path, grass_);
   }
   grassBatch_.after(tuftFadeTime + tuftFlightTime, std::move(lastGrassAction));
 }

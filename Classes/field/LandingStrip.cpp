@@ -1,7 +1,5 @@
 #include "field/LandingStrip.h"
 
-#include <box2d/b2_polygon_shape.h>
-
 #include "shell/Design.h"
 
 using namespace engine;
@@ -25,12 +23,7 @@ void LandingStrip::watch(Point ball) { watch(ball, {ball.x, -depth}); }
 
 void LandingStrip::watch(Point ball, Point centre) {
   if (laid() || ball.y >= design::y(settings_.height)) return;
-  b2PolygonShape box;
-  box.SetAsBox(halfLength, halfThickness);
-  b2FixtureDef fixture;
-  fixture.shape = &box;
-  fixture.restitution = bounciness;
   landingBody_ = &world_.addBody(
-      {.id = {BodyRole::landingStrip}, .position = toWorld(centre), .marker = settings_.marker},
-      fixture);
+      {.id = {BodyRole::landingStrip}, .position = toWorld(centre), .marker = settings_.marker});
+  addBox(*landingBody_, {{halfLength, halfThickness}}, {.restitution = bounciness});
 }

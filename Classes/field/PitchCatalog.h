@@ -1,15 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Geometry.h"
 
-/// Everything that is fixed about a pitch type: how it leaves the pitcher, how it bends on the
-/// way and which face it shows. Every mode throws from this one catalogue.
+// Everything that is fixed about a pitch type: how it leaves the pitcher, how it bends on the
+// way and which face it shows. Every mode throws from this one catalogue.
 
 /// The codes of a pitch table that stand for a rule instead of a type.
 namespace pitchCode {
-constexpr int goldDouble = 40;
-constexpr int goldTriple = 41;
-constexpr int repeat = 42;
+inline constexpr int goldDouble = 40;
+inline constexpr int goldTriple = 41;
+inline constexpr int repeat = 42;
 }  // namespace pitchCode
 
 /// Types of one family share a face and a shape of flight. The values are the cells of the
@@ -29,13 +31,17 @@ enum class PitchFamily {
   cutter = 14,
 };
 
-/// The cells that show a gold ball's multiplier.
-constexpr int goldDoubleCell = 10;
-constexpr int goldTripleCell = 11;
+/// Each family's face, and the diagram of its flight.
+inline constexpr std::string_view ballFaceSheet = "ballFace-hd.png";
+inline constexpr std::string_view ballPositionSheet = "ballPosition-hd.png";
 
-constexpr int curveColumnCount = 10;
+/// The cells that show a gold ball's multiplier.
+inline constexpr int goldDoubleCell = 10;
+inline constexpr int goldTripleCell = 11;
+
+inline constexpr int curveColumnCount = 10;
 /// The column in the middle of the screen, where a pitch shows its family.
-constexpr int revealColumn = 5;
+inline constexpr int revealColumn = 5;
 
 struct PitchLaunch {
   engine::Point impulse;  ///< Six times the impulse that the ball is given, in newton-seconds.

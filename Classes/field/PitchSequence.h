@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-constexpr int pitchesPerSet = 3;
+inline constexpr int pitchesPerSet = 3;
 
 /// Three pitch codes that are always thrown in this order.
 using PitchSet = std::array<int, pitchesPerSet>;

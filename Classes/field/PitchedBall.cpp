@@ -1,7 +1,5 @@
 #include "field/PitchedBall.h"
 
-#include <box2d/b2_polygon_shape.h>
-
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -34,7 +32,7 @@ PitchedBall::PitchedBall(Node& layer, PlayWorld& world, const Settings& settings
     : layer_(layer),
       world_(world),
       settings_(settings),
-      flightIconBatch_(layer.add<SpriteBatch>(settings.faceBatch.with(), "ballFace-hd.png")) {}
+      flightIconBatch_(layer.add<SpriteBatch>(settings.faceBatch.with(), ballFaceSheet)) {}
 
 void PitchedBall::launch(Pitch pitch) {
   clear();
@@ -97,13 +95,10 @@ void PitchedBall::clear() {
 void PitchedBall::addPitchCurveSensors() {
   for (int column = 0; column < curveColumnCount; ++column) {
     if (isStraightPitch(pitch_.type) && column != revealColumn) continue;
-    b2PolygonShape box;
-    box.SetAsBox(columnWidth / 2, columnHeight / 2, {(column + 0.5f) * columnWidth, columnCentreY},
-                 0);
-    b2FixtureDef sensor;
-    sensor.shape = &box;
-    sensor.isSensor = true;
-    curveSensors_[column] = &world_.addBody({.id = {BodyRole::curveColumn, column}}, sensor);
+    curveSensors_[column] = &world_.addBody({.id = {BodyRole::curveColumn, column}});
+    const Box box{.halfSize = {columnWidth / 2, columnHeight / 2},
+                  .centre = {(column + 0.5f) * columnWidth, columnCentreY}};
+    addBox(*curveSensors_[column], box, {.isSensor = true});
   }
 }
 

@@ -1,11 +1,14 @@
 #include "field/PlayWorld.h"
 
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_polygon_shape.h>
 
 #include <utility>
 
 #include "engine/scene/Sprite.h"
 #include "shell/Design.h"
+#include "shell/Widgets.h"
 
 using namespace engine;
 
@@ -13,6 +16,16 @@ namespace {
 
 constexpr float gravity = 10;
 constexpr int solverIterations = 8;
+
+void addShape(b2Body& body, const b2Shape& shape, const Material& material) {
+  b2FixtureDef fixture;
+  fixture.shape = &shape;
+  fixture.density = material.density;
+  fixture.friction = material.friction;
+  fixture.restitution = material.restitution;
+  fixture.isSensor = material.isSensor;
+  body.CreateFixture(&fixture);
+}
 
 }  // namespace
 
@@ -25,15 +38,26 @@ Point toLayer(b2Vec2 metres) {
   return design::point(metres.x * unitsPerMetre, metres.y * unitsPerMetre);
 }
 
-b2Fixture& addGrippingCircle(b2Body& body, float radius, float restitution) {
-  b2CircleShape circle;
-  circle.m_radius = radius;
-  b2FixtureDef fixture;
-  fixture.shape = &circle;
-  fixture.density = 3;
-  fixture.friction = 3;
-  fixture.restitution = restitution;
-  return *body.CreateFixture(&fixture);
+void addBox(b2Body& body, const Box& box, const Material& material) {
+  b2PolygonShape shape;
+  shape.SetAsBox(box.halfSize.x, box.halfSize.y, {box.centre.x, box.centre.y}, box.angle);
+  addShape(body, shape, material);
+}
+
+void addEdge(b2Body& body, b2Vec2 from, b2Vec2 to, const Material& material) {
+  b2EdgeShape shape;
+  shape.SetTwoSided(from, to);
+  addShape(body, shape, material);
+}
+
+void addCircle(b2Body& body, float radius, const Material& material) {
+  b2CircleShape shape;
+  shape.m_radius = radius;
+  addShape(body, shape, material);
+}
+
+void addGrippingCircle(b2Body& body, float radius, float restitution) {
+  addCircle(body, radius, {.density = 3, .friction = 3, .restitution = restitution});
 }
 
 PlayWorld::PlayWorld(Node& layer) : layer_(layer), world_({0, -gravity}) {
@@ -47,13 +71,7 @@ b2Body& PlayWorld::addBody(const BodyDef& def) {
   b2Body& body = *world_.CreateBody(&bodyDef);
 
   Record& record = records_[&body] = {def.id, def.permanent};
-  if (def.marker) record.marker = layer_.add<Sprite>(def.marker->with(), "tu-hd.png");
-  return body;
-}
-
-b2Body& PlayWorld::addBody(const BodyDef& def, const b2FixtureDef& fixture) {
-  b2Body& body = addBody(def);
-  body.CreateFixture(&fixture);
+  if (def.marker) record.marker = layer_.add<Sprite>(def.marker->with(), widgets::clearPicture);
   return body;
 }
 

@@ -36,8 +36,27 @@ struct BodyId {
 b2Vec2 toWorld(engine::Point inLayer);
 engine::Point toLayer(b2Vec2 metres);
 
-/// Gives a body the round, dense and rough shape that the ball and the bat share.
-b2Fixture& addGrippingCircle(b2Body& body, float radius, float restitution = 0);
+/// What a shape is made of. A sensor only notices the ball, which passes through it.
+struct Material {
+  float density = 0;
+  float friction = 0.2f;
+  float restitution = 0;
+  bool isSensor = false;
+};
+
+/// In metres from its body's position, and in radians.
+struct Box {
+  engine::Point halfSize;
+  engine::Point centre;
+  float angle = 0;
+};
+
+void addBox(b2Body& body, const Box& box, const Material& material);
+/// A straight edge that is solid from both sides.
+void addEdge(b2Body& body, b2Vec2 from, b2Vec2 to, const Material& material = {});
+void addCircle(b2Body& body, float radius, const Material& material);
+/// The round, dense and rough shape that the ball and the bat share.
+void addGrippingCircle(b2Body& body, float radius, float restitution = 0);
 
 /// The physics of a play layer. It knows what each of its bodies stands for, and the ball is the
 /// only one that moves, so a step is summed up by the list of things that the ball is touching.
@@ -54,9 +73,8 @@ class PlayWorld {
 
   explicit PlayWorld(engine::Node& layer);
 
-  /// Makes a body without fixtures: a dynamic one for the ball, a static one for anything else.
+  /// Makes a body without a shape: a dynamic one for the ball, a static one for anything else.
   b2Body& addBody(const BodyDef& def);
-  b2Body& addBody(const BodyDef& def, const b2FixtureDef& fixture);
   /// Destroys the body, if there is one, and forgets it.
   void destroy(b2Body*& body);
 

@@ -8,6 +8,7 @@ class SpeedControl {
  public:
   SpeedControl(engine::Node& layer, int z);
   SpeedControl(const SpeedControl&) = delete;
+  SpeedControl& operator=(const SpeedControl&) = delete;
 
   /// Makes time run at the chosen speed.
   void apply() const;

@@ -17,6 +17,10 @@ constexpr float reachAheadOfFinger = 50;
 constexpr float reachBehindFinger = 15;
 constexpr float downwardReachCut = 4;
 
+// A swing is followed through if the finger leaves beyond either line through its point.
+constexpr Point upwardFollowThrough{220, 280};
+constexpr Point downwardFollowThrough{160, 50};
+
 constexpr float fastestBelievableSpeed = 220;
 constexpr float sustainedSpeed = 50;
 constexpr int wildSwingBaseSpeed = 150;
@@ -142,7 +146,8 @@ void SwingTracker::swingUpward(Line& line, Point ball, float slopeFactor) {
     if (fingerIsNew()) line.speed = 0;
     offer(point, line.speed);
   }
-  const bool followedThrough = releasePoint_.x > 220 || releasePoint_.y > 280;
+  const bool followedThrough =
+      releasePoint_.x > upwardFollowThrough.x || releasePoint_.y > upwardFollowThrough.y;
   if (followedThrough) {
     const Point point = aim(line, ball, bat_.battReach, slopeFactor);
     line.speed = releaseSpeed();
@@ -161,7 +166,8 @@ void SwingTracker::swingDownward(Line& line, Point ball) {
     line.speed = fingerIsNew() ? 0 : smoothed(line.speed, prevSwingSpeed_);
     if (!fingerIsNew()) offer(point, line.speed);
   }
-  const bool followedThrough = releasePoint_.x > 160 || releasePoint_.y < 50;
+  const bool followedThrough =
+      releasePoint_.x > downwardFollowThrough.x || releasePoint_.y < downwardFollowThrough.y;
   if (followedThrough) {
     const Point point = aim(line, ball, reach);
     line.speed = releaseSpeed();

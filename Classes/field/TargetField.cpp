@@ -68,8 +68,7 @@ void TargetField::take(const Target& target) {
 void TargetField::celebrate(const Target& target) {
   switch (target.kind) {
     case TargetKind::star:
-      layer_.add<ParticleSystem>(rules_.starParticle.with({.at = target.at}),
-                                 "starParticle-hd.plist");
+      layer_.add<ParticleSystem>(rules_.starParticle.with({.at = target.at}), starSparkle);
       gameApp().a8();
       countTowardsMilestones(AstarCounterCopy, rules_.milestoneNotice);
       break;

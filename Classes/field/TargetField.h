@@ -13,7 +13,7 @@ class Bursts;
 struct TargetRules {
   int& starScore;
   std::string_view milestoneNotice;
-  std::string_view sheet = "moon-star-hd.png";
+  std::string_view sheet = targetSheet;
   /// The targets of a new flight.
   std::function<std::vector<Target>()> layOut;
   /// Whether the ball can collect anything where it is.

@@ -13,7 +13,6 @@ using namespace engine;
 namespace targets {
 namespace {
 
-constexpr Rect starCell{0, 0, 64, 64};
 constexpr Rect balloonCell{64, 0, 64, 64};
 
 constexpr float columnHeights[] = {50, 130, 210};

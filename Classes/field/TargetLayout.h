@@ -4,20 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
-
-/// Also the tag of a target's sprite.
-enum class TargetKind { star, balloon, bat };
-
-/// Something that hangs over the field for the ball to collect.
-struct Target {
-  TargetKind kind;
-  engine::Rect cell;  ///< In the field's sheet.
-  engine::Point at;   ///< In the play layer.
-  float scale = 4;    ///< On top of the "-hd" scale.
-  engine::Color color;
-};
+#include "field/Target.h"
 
 /// The building blocks of a field of targets. Positions are given in design units.
 namespace targets {

@@ -24,6 +24,8 @@ Sprite& addPicture(Node& parent, Slot slot, float y, std::string_view file) {
 
 }  // namespace
 
+float BarPictures::scaleFor(float length) { return design::x(length) / sliceWidth; }
+
 void BarPictures::addTrough(Node& parent) {
   Sprite& trough = addPicture(parent, troughSlot, troughY, "tbar0-hd.png");
   trough.setScaleX(design::width() / trough.size().width);

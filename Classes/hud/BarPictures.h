@@ -26,6 +26,9 @@ class BarPictures {
   /// The bar is this many window units long for each unit of the slice's horizontal scale.
   static constexpr float sliceWidth = 2;
 
+  /// The horizontal scale of a slice that is so many design units long.
+  static float scaleFor(float length);
+
   /// The dark trough in which the bars lie, across the whole window.
   static void addTrough(engine::Node& parent);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/ExperienceBar.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
 
@@ -17,8 +18,6 @@ constexpr int slowGrowthFrom = 9412;
 constexpr double fastGrowth = 1.2;
 constexpr float slowGrowth = 1.033f;
 
-void measureBar() { gageUnit = fullExperienceBar / static_cast<float>(experienceMax); }
-
 }  // namespace
 
 ExpMeter::ExpMeter(int score, bool levelUpDue, End end)
@@ -27,7 +26,7 @@ ExpMeter::ExpMeter(int score, bool levelUpDue, End end)
       pendingExp_(expGained_),
       pointsForBar_(experience + expGained_),
       levelUpHappened_(levelUpDue) {
-  measureBar();
+  measureExperienceBar();
   fill_ = static_cast<float>(experience) * gageUnit;
   if (pointsForBar_ <= experienceMax) experience = pointsForBar_;
 }
@@ -57,7 +56,7 @@ ExpMeter::Tick ExpMeter::tick() {
 void ExpMeter::startNextBar() {
   experienceMax = nextExperienceMax(experienceMax);
   experience = pointsForBar_;
-  measureBar();
+  measureExperienceBar();
 }
 
 void ExpMeter::runPoint() {

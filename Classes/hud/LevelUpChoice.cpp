@@ -30,20 +30,30 @@ struct Level {
   bool full() const { return *value >= maxLevel; }
 };
 
-constexpr Level powerLevelUp{
-    &currentPowerLevel, "Power Up", "Power Level Full Up", "power level 99 limit", 130, 0.7f, 0.4f,
-    {220, 145}};
-constexpr Level contactLevelUp{&currentContactLevel,
-                               "Contact Up",
-                               "Contact Level Full Up",
-                               "contact level 99 limit",
-                               83,
-                               0.65f,
-                               0.35f,
-                               {100, 158}};
-constexpr Level eyeLevelUp{
-    &currentEyeLevel, "Eye Up", "Eye Level Full Up", "eye level 99 limit", 35, 0.7f, 0.4f,
-    {195, 60}};
+constexpr Level powerLevelUp{.value = &currentPowerLevel,
+                             .caption = "Power Up",
+                             .fullCaption = "Power Level Full Up",
+                             .limitText = "power level 99 limit",
+                             .captionY = 130,
+                             .captionSize = 0.7f,
+                             .fullCaptionSize = 0.4f,
+                             .sparkle = {220, 145}};
+constexpr Level contactLevelUp{.value = &currentContactLevel,
+                               .caption = "Contact Up",
+                               .fullCaption = "Contact Level Full Up",
+                               .limitText = "contact level 99 limit",
+                               .captionY = 83,
+                               .captionSize = 0.65f,
+                               .fullCaptionSize = 0.35f,
+                               .sparkle = {100, 158}};
+constexpr Level eyeLevelUp{.value = &currentEyeLevel,
+                           .caption = "Eye Up",
+                           .fullCaption = "Eye Level Full Up",
+                           .limitText = "eye level 99 limit",
+                           .captionY = 35,
+                           .captionSize = 0.7f,
+                           .fullCaptionSize = 0.4f,
+                           .sparkle = {195, 60}};
 constexpr Level levels[] = {powerLevelUp, contactLevelUp, eyeLevelUp};
 
 constexpr float justFilledCaptionSize = 0.4f;

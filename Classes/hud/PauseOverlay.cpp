@@ -45,11 +45,6 @@ constexpr std::string_view warning =
     "If you do not check your game\nresults,you will lose your\nachievements, steps and\n"
     "experience.";
 
-void showAdvert() {
-  setAlignJNI(true);
-  showAdmobJNI();
-}
-
 }  // namespace
 
 PauseOverlay::PauseOverlay(Node& hud, Layer& gameView, Settings settings)
@@ -57,7 +52,8 @@ PauseOverlay::PauseOverlay(Node& hud, Layer& gameView, Settings settings)
       gameView_(gameView),
       settings_(std::move(settings)),
       button_(widgets::addLoneButton(
-          hud, settings_.button.with({.at = design::point(buttonPlace), .scale = design::hd()}),
+          hud,
+          settings_.slots.button.with({.at = design::point(buttonPlace), .scale = design::hd()}),
           pictures().whole("ii-hd.png"), [this] { goPause(); })) {
   hud.observe(notice::removeOption, [this] { removeOption(); });
 }
@@ -79,7 +75,7 @@ void PauseOverlay::goOption() {
   gameApp().d1();
   optionMenuFlag = false;
   menu_->setVisible(false);
-  options_ = overlay_->adopt(settings_.options.with(), OptionScene::scene());
+  options_ = overlay_->adopt(settings_.slots.options.with(), OptionScene::scene());
   if (settings_.onOption) settings_.onOption();
 }
 
@@ -98,7 +94,7 @@ void PauseOverlay::goExit(const Exit& exit) {
 }
 
 void PauseOverlay::makeAndShowAlertViewController(const Exit& exit) {
-  alert_ = hud_.add<YesNoDialog>(settings_.alert.with(),
+  alert_ = hud_.add<YesNoDialog>(settings_.slots.alert.with(),
                                  YesNoDialog::Settings{.title = "IMPORTANT",
                                                        .message = warning,
                                                        .onYes = [this, &exit] { popupOk(exit); },
@@ -118,7 +114,7 @@ void PauseOverlay::popupNo() {
 
 void PauseOverlay::open() {
   showButton(false);
-  const int shift = settings_.slotShift;
+  const int shift = settings_.slots.shift;
   overlay_ = hud_.add<Group>(hudSlot::overlay.shifted(shift).with());
   banners::addDimmer(*overlay_, shift)
       .add<Sprite>(

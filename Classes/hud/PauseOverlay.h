@@ -24,6 +24,14 @@ class PauseOverlay {
   /// When the advertising banner is shown on pausing and hidden on resuming, against the click.
   enum class Advert { beforeClick, afterClick, neverShown };
 
+  struct Slots {
+    Slot button{9, 9};
+    Slot alert{60, 60};
+    Slot options{13, 13};
+    /// Raises the slots of the dimmer and the menu, in a HUD that has more beneath them.
+    int shift = 0;
+  };
+
   struct Settings {
     Exit retry;
     Exit mainMenu;
@@ -32,11 +40,7 @@ class PauseOverlay {
     std::function<void()> onPause;
     std::function<void()> onResume;
     std::function<void()> onOption;
-    Slot button{9, 9};
-    Slot alert{60, 60};
-    Slot options{13, 13};
-    /// Raises the slots of the dimmer and the menu, in a HUD that has more beneath them.
-    int slotShift = 0;
+    Slots slots;
   };
 
   PauseOverlay(engine::Node& hud, engine::Layer& gameView, Settings settings);

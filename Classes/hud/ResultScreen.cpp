@@ -9,7 +9,6 @@
 #include "shell/BatterPanel.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
-#include "shell/HostRequests.h"
 #include "shell/Session.h"
 
 using namespace engine;
@@ -33,25 +32,19 @@ constexpr Slot expLineSlot{10, 17};
 constexpr Slot expFullSlot{24, 24};
 constexpr float expFullHold = 0.6f;
 
-BatterPanel::Layout panelLayout(const ResultScreen::Settings& settings) {
-  const int shift = settings.slotShift;
+BatterPanel::Layout panelLayout(const ResultScreen::Slots& slots) {
+  const int shift = slots.shift;
   const int z = panelSlot.z + shift;
   return {
       .expCaption = {z, 21 + shift},
-      .maxNumber = {z, settings.expMaxLabelTag},
-      .maxCaption = {z, settings.expMaxIconTag},
+      .maxNumber = {z, slots.expMaxLabelTag},
+      .maxCaption = {z, slots.expMaxIconTag},
       .bar = {z, 22 + shift},
       .levelNumbers = {{{0, 27 + shift}, {0, 28 + shift}, {0, 29 + shift}}},
   };
 }
 
 }  // namespace
-
-void reportToLeaderboard(std::string_view leaderboardMethod, int score) {
-  if (!googleSignInfo) return;
-  host().call(leaderboardMethod, score);
-  host().call(hostMethod::updateAchievementTotal);
-}
 
 ResultScreen::Line ResultScreen::scoreLine(int score, Point at) {
   return {fmt::format("SCORE:  {}", score), at};
@@ -65,11 +58,11 @@ ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
     : fireworks_(fireworks),
       runningScore_(settings.runningScore),
       tickSeconds_(settings.tickSeconds),
-      slotShift_(settings.slotShift),
+      slotShift_(settings.slots.shift),
       resultPanel_(add<BatterPanel>(
           panelSlot.shifted(slotShift_)
               .with({.at = design::point(panelPlace), .scale = design::hdByHeight()}),
-          panelLayout(settings))),
+          panelLayout(settings.slots))),
       meter_(settings.score, settings.bonusLevelUps > 0, settings.runEnd),
       lines_(add<Group>(groupSlot.shifted(slotShift_).with())),
       scoreLabel_(addLine(settings.scoreLine, scoreLineSlot)),
@@ -78,7 +71,7 @@ ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
           groupSlot.shifted(slotShift_).with(), resultPanel_,
           LevelUpChoice::Settings{.bonusLevelUps = settings.bonusLevelUps,
                                   .powerUnlocks = settings.powerUnlocks,
-                                  .slots = settings.choiceSlots,
+                                  .slots = settings.slots.choice,
                                   .slotShift = slotShift_,
                                   .onClosing = [this] { choicesMade(); },
                                   .onClosed = [this] { finish(Ending::levelsChosen); }})) {

@@ -11,10 +11,6 @@
 
 class Fireworks;
 
-/// Sends a score to the host's method for its leaderboard, and has the host look over the
-/// achievements. Does nothing unless the player is signed in.
-void reportToLeaderboard(std::string_view leaderboardMethod, int score);
-
 /// What follows "GAME OVER" in every mode: the batter's panel and the game's figures over a dimmed
 /// field. It commits the game's achievement counts, runs the experience into the bar and lets the
 /// player spend the level-ups. What comes after that is for a derived class to say.
@@ -25,6 +21,15 @@ class ResultScreen : public engine::Group {
     std::string text;
     engine::Point at;        ///< Its lower left corner, in design units.
     std::optional<int> tag;  ///< In place of the usual one.
+  };
+
+  /// Where the screen's nodes go. The defaults suit a HUD that keeps to `hudSlot`.
+  struct Slots {
+    /// Raises all that are not named here, in a HUD that has more beneath them.
+    int shift = 0;
+    LevelUpChoice::Slots choice;
+    int expMaxLabelTag = 53;
+    int expMaxIconTag = 52;
   };
 
   struct Settings {
@@ -40,12 +45,7 @@ class ResultScreen : public engine::Group {
     float tickSeconds = 0.001f;
     ExpMeter::End runEnd = ExpMeter::End::oneTickPastZero;
     std::span<const PowerUnlock> powerUnlocks = moonStarUnlocks;
-    /// Raises the screen's slots, in a HUD that has more beneath them. Those that a mode can choose
-    /// one by one are taken as they are.
-    int slotShift = 0;
-    LevelUpChoice::Slots choiceSlots;
-    int expMaxLabelTag = 53;
-    int expMaxIconTag = 52;
+    Slots slots;
   };
 
   /// The usual figures. The longest flight is in design units.

@@ -22,8 +22,6 @@ constexpr banners::Style mainMenuStyle{.at = {665, 35}, .size = 0.7f, .slot = {1
 
 constexpr float highScoreSize = 0.4f;
 
-constexpr Point achievementsButtonPlace{45, 280};
-
 }  // namespace
 
 SoloResultScreen::SoloResultScreen(const Settings& settings, Finish finish, Fireworks& fireworks)
@@ -32,12 +30,9 @@ SoloResultScreen::SoloResultScreen(const Settings& settings, Finish finish, Fire
       finish_(std::move(finish)),
       resultMenu_(add<Menu>(
           menuSlot.shifted(slotShift()).with({.at = design::point(LevelUpChoice::columnPlace)}))),
-      achievementsButton_(widgets::addLoneButton(
-          *this,
-          finish_.achievementsButton.with({.at = design::point(achievementsButtonPlace),
-                                           .scale = design::hd(),
-                                           .visible = false}),
-          pictures().frame("Obj_achievement-hd.png"), [this] { achieveMentStart(); })) {
+      achievementsButton_(widgets::addAchievementsButton(*this, finish_.slots.achievementsButton,
+                                                         [this] { achieveMentStart(); })) {
+  achievementsButton_.setVisible(false);
   addResultMenu();
   observe(notice::removeAchieve, [this] { removeAchieve(); });
 }
@@ -71,7 +66,7 @@ void SoloResultScreen::recordHighScore() {
   const banners::Style style{.at = finish_.highScoreAt,
                              .anchor = anchors::bottomLeft,
                              .size = highScoreSize,
-                             .slot = finish_.highScore};
+                             .slot = finish_.slots.highScore};
   banners::glow(banners::add(*this, style, "New HighScore!!"));
   banners::glow(scoreLabel());
   highScores.saveNewRecord(userName, score_, finish_.table);
@@ -88,7 +83,7 @@ void SoloResultScreen::achieveMentStart() {
   gameApp().d1();
   fireworks().stop();
   enableButtons(false);
-  achievementsScreen_ = parent()->adopt(finish_.achievements.with(), achievement::scene());
+  achievementsScreen_ = parent()->adopt(finish_.slots.achievements.with(), achievement::scene());
 }
 
 void SoloResultScreen::removeAchieve() {

@@ -9,6 +9,13 @@
 /// and offering RETRY, MAIN MENU and the achievements.
 class SoloResultScreen : public ResultScreen {
  public:
+  struct Slots {
+    /// Where the achievements screen goes in the HUD layer.
+    Slot achievements{58, 58};
+    Slot achievementsButton{57, 57};
+    Slot highScore{42, 42};
+  };
+
   struct Finish {
     HighScoreTable table;
     engine::Point highScoreAt{260, 239};
@@ -17,10 +24,7 @@ class SoloResultScreen : public ResultScreen {
     /// The screen has removed itself by the time either of these runs.
     std::function<void()> onRetry;
     std::function<void()> onMainMenu;
-    /// Where the achievements screen goes in the HUD layer.
-    Slot achievements{58, 58};
-    Slot achievementsButton{57, 57};
-    Slot highScore{42, 42};
+    Slots slots;
   };
 
   SoloResultScreen(const Settings& settings, Finish finish, Fireworks& fireworks);

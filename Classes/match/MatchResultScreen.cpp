@@ -16,6 +16,10 @@ namespace {
 // In the order of MatchResult.
 constexpr std::string_view titles[] = {"DRAW!", "YOU LOSE!", "YOU WIN!"};
 
+constexpr ResultScreen::Slots resultSlots{.choice = {.firstCaptionTag = 48, .sparkle = {58, 58}},
+                                          .expMaxLabelTag = 56,
+                                          .expMaxIconTag = 57};
+
 constexpr Slot mainMenuSlot{11, 18};
 constexpr banners::Style mainMenuStyle{.at = {670, 82}, .size = 0.7f, .slot = {12, 36}};
 
@@ -41,9 +45,7 @@ ResultScreen::Settings settingsFor(MatchResult result, Node& runningScore, int b
       .expAt = {280, 163},
       .otherLines = {ResultScreen::maxLine(maxDistanceMulti, {280, 223})},
       .tickSeconds = 0.05f,
-      .choiceSlots = {.firstCaptionTag = 48, .sparkle = {58, 58}},
-      .expMaxLabelTag = 56,
-      .expMaxIconTag = 57,
+      .slots = resultSlots,
   };
 }
 

@@ -107,7 +107,7 @@ PauseOverlay::Settings MultiGameLayer::pauseSettings() {
       .mainMenu = {.action = [this] { leaveMatch(); }, .pressHidesAdvert = true},
       .onPause = [this] { touchesBeforePause_ = gameView_.touchEnabled(); },
       .onResume = [this] { gameView_.setTouchEnabled(touchesBeforePause_); },
-      .alert = alertSlot,
+      .slots = {.alert = alertSlot},
   };
 }
 

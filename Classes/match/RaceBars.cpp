@@ -16,9 +16,6 @@ constexpr float closeMark = raceLength * 70 / 100;
 
 constexpr float stepsPerHundredPoints = 4;
 
-/// The horizontal scale of a bar that is so many design units long.
-float scaleFor(float length) { return design::x(length) / BarPictures::sliceWidth; }
-
 void startAt(BarPictures& bar, float x) {
   bar.slice().setPosition({design::x(x), bar.slice().position().y});
 }
@@ -50,24 +47,25 @@ void RaceBars::reset() {
 
 void RaceBars::advanceMine(int barStep) {
   myBar_.flash();
-  myBar_.stretch(myLength() + scaleFor(static_cast<float>(barStep)));
+  myBar_.stretch(myLength() + BarPictures::scaleFor(static_cast<float>(barStep)));
 }
 
 // Until its first step the bar points off the screen. That step also turns it round, and from then
 // on it is the mirror image of this player's.
 void RaceBars::advanceOpponent(int barStep) {
   opponentBar_.flash();
-  const float length = std::abs(opponentLength()) + scaleFor(static_cast<float>(barStep));
-  opponentBar_.stretch(-std::min(length, scaleFor(raceLength)));
+  const float length =
+      std::abs(opponentLength()) + BarPictures::scaleFor(static_cast<float>(barStep));
+  opponentBar_.stretch(-std::min(length, BarPictures::scaleFor(raceLength)));
 }
 
 RaceBars::Standing RaceBars::standing() const {
-  return {.iAmClose = myLength() >= scaleFor(closeMark),
-          .opponentIsClose = opponentLength() >= scaleFor(closeMark)};
+  return {.iAmClose = myLength() >= BarPictures::scaleFor(closeMark),
+          .opponentIsClose = opponentLength() >= BarPictures::scaleFor(closeMark)};
 }
 
 std::optional<MatchResult> RaceBars::judge() {
-  const float end = scaleFor(raceLength);
+  const float end = BarPictures::scaleFor(raceLength);
   const bool opponentIsThere = opponentLength() >= end;
   if (myLength() < end) return opponentIsThere ? std::optional(MatchResult::lose) : std::nullopt;
 

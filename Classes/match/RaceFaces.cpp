@@ -3,7 +3,6 @@
 #include "engine/ui/TrueTypeLabel.h"
 #include "shell/Design.h"
 #include "shell/Slot.h"
-#include "shell/Widgets.h"
 
 using namespace engine;
 
@@ -30,7 +29,7 @@ void addName(Node& parent, std::string_view name, float x, Point anchor) {
   parent.add<TrueTypeLabel>(
       nameSlot.with(
           {.at = design::point(x, rowY), .anchor = anchor, .scale = design::hd() * nameSize}),
-      name, widgets::systemFace, nameFontSize);
+      name, standardFace, nameFontSize);
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 
 #include "hud/Banners.h"
 #include "hud/Fireworks.h"
-#include "hud/GameNotices.h"
 #include "hud/Milestones.h"
 #include "hud/SoloResultScreen.h"
 #include "moon/BackGroundMoon1.h"
 #include "moon/BackGroundMoon2.h"
 #include "moon/GameViewMoon.h"
 #include "moon/LifeBalls.h"
+#include "moon/MoonNotices.h"
 #include "moon/MoonState.h"
 #include "shell/GameApp.h"
 #include "shell/HostRequests.h"
@@ -24,19 +24,23 @@ namespace {
 
 constexpr Slot lifeBallsSlot{3};
 constexpr Slot labelSlot{13};
-constexpr Slot pauseButtonSlot{15, 15};
-constexpr int overlayShift = 6;
-constexpr Slot optionsSlot{19, 19};
 constexpr Slot gameOverSlot{16, 20};
 constexpr int starLineTag = 45;
-constexpr Slot highScoreSlot{47, 47};
 constexpr Slot fireworksSlot{51};
 constexpr Slot introSlot{58};
 constexpr Slot milestonesSlot{63};
-constexpr Slot achievementsButtonSlot{64, 64};
-constexpr Slot achievementsSlot{65, 65};
 constexpr int goldPanelZ = 66;
-constexpr Slot alertSlot{67, 67};
+
+/// The pause menu and the result screen stand so much higher than in other modes.
+constexpr int overlayShift = 6;
+constexpr PauseOverlay::Slots pauseSlots{
+    .button = {15, 15}, .alert = {67, 67}, .options = {19, 19}, .shift = overlayShift};
+constexpr ResultScreen::Slots resultSlots{.shift = overlayShift,
+                                          .choice = {.firstCaptionTag = 48, .sparkle = {57, 57}},
+                                          .expMaxLabelTag = 55,
+                                          .expMaxIconTag = 56};
+constexpr SoloResultScreen::Slots finishSlots{
+    .achievements = {65, 65}, .achievementsButton = {64, 64}, .highScore = {47, 47}};
 
 /// The sky is so far off that it hardly moves.
 constexpr ParallaxDrive::Shares farShares{.move = 5, .zoom = 1};
@@ -85,10 +89,7 @@ PauseOverlay::Settings GameLayerMoon::pauseSettings() {
   return {
       .retry = {.action = [this] { retryForInit(); }, .pressHidesAdvert = true},
       .mainMenu = {.action = [this] { leave(); }},
-      .button = pauseButtonSlot,
-      .alert = alertSlot,
-      .options = optionsSlot,
-      .slotShift = overlayShift,
+      .slots = pauseSlots,
   };
 }
 
@@ -138,17 +139,12 @@ void GameLayerMoon::goResult() {
           .otherLines = {{fmt::format("{}{}", records_.resultCaption, records_.count), countLine},
                          {fmt::format("STAR :{}", scoreMoonOneTime), starLine, starLineTag}},
           .powerUnlocks = records_.powerUnlocks,
-          .slotShift = overlayShift,
-          .choiceSlots = {.firstCaptionTag = 48, .sparkle = {57, 57}},
-          .expMaxLabelTag = 55,
-          .expMaxIconTag = 56},
+          .slots = resultSlots},
       SoloResultScreen::Finish{.table = records_.table,
                                .highScoreAt = highScoreLine,
                                .onRetry = [this] { retryForInit(); },
                                .onMainMenu = [this] { leave(); },
-                               .achievements = achievementsSlot,
-                               .achievementsButton = achievementsButtonSlot,
-                               .highScore = highScoreSlot},
+                               .slots = finishSlots},
       fireworks_);
 }
 

@@ -1,7 +1,7 @@
 #include "moon/GameViewMoon.h"
 
 #include "engine/scene/Director.h"
-#include "hud/GameNotices.h"
+#include "moon/MoonNotices.h"
 #include "moon/MoonState.h"
 #include "moon/Woods.h"
 #include "shell/GameApp.h"

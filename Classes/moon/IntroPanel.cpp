@@ -9,6 +9,7 @@
 #include "moon/MoonChain.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
+#include "shell/StarRating.h"
 #include "shell/Widgets.h"
 
 using namespace engine;
@@ -26,7 +27,6 @@ constexpr Slot playButtonSlot{60, 60};
 constexpr float playButtonScaleY = 315.f / 640;
 
 constexpr Slot medalStarsSlot{62, 62};
-constexpr Rect starCell{0, 0, 42, 46};
 /// The leftmost star of each medal. The others peep out from behind it.
 constexpr Point medalPlaces[] = {{280, 235}, {280, 200}, {280, 162}, {280, 127}, {278, 88}};
 constexpr float starSpacing = 5;
@@ -68,12 +68,12 @@ void IntroPanel::addPlayButton(std::string_view caption) {
 }
 
 void IntroPanel::addMedalStars() {
-  auto& medalStars = add<SpriteBatch>(medalStarsSlot.with(), "star2-hd.png");
+  auto& medalStars = add<SpriteBatch>(medalStarsSlot.with(), earnedStarPicture);
   int tag = 0;
   for (int medal = 0; medal < std::ssize(medalPlaces); ++medal) {
     for (int star = medal; star >= 0; --star) {
       const Point at = design::point(medalPlaces[medal] + Point{starSpacing * star, 0});
-      medalStars.addSprite({.at = at, .scale = design::hd(), .tag = tag++}, starCell);
+      medalStars.addSprite({.at = at, .scale = design::hd(), .tag = tag++}, ratingStarCell);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "moon/MoonRecords.h"
 
 #include "moon/MoonChain.h"
+#include "moon/MoonNotices.h"
 #include "moon/MoonState.h"
 #include "shell/Progress.h"
 #include "shell/StarRating.h"

@@ -1,7 +1,5 @@
 #include "moon/Moons.h"
 
-#include <box2d/b2_circle_shape.h>
-
 #include <utility>
 
 #include "engine/scene/ParticleSystem.h"
@@ -9,6 +7,7 @@
 #include "field/PitchedBall.h"
 #include "field/Reach.h"
 #include "moon/Minimap.h"
+#include "moon/MoonNotices.h"
 #include "moon/MoonState.h"
 #include "shell/GameApp.h"
 #include "shell/Progress.h"
@@ -103,12 +102,8 @@ void Moons::addInMarker(Point at) {
 
 void Moons::addBody(int moon) {
   const MoonPlace& place = layout_.places[moon];
-  b2CircleShape circle;
-  circle.m_radius = place.radius;
-  b2FixtureDef fixture;
-  fixture.shape = &circle;
-  fixture.restitution = place.restitution;
-  world_.addBody({.id = {BodyRole::target, moon}, .position = toWorld(place.at)}, fixture);
+  b2Body& body = world_.addBody({.id = {BodyRole::target, moon}, .position = toWorld(place.at)});
+  addCircle(body, place.radius, {.restitution = place.restitution});
   moons_[moon].bodyMade = true;
 }
 

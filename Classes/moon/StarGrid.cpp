@@ -1,8 +1,10 @@
 #include "moon/StarGrid.h"
 
 #include "engine/scene/ParticleSystem.h"
+#include "field/Target.h"
 #include "hud/CounterCopies.h"
 #include "moon/Minimap.h"
+#include "moon/MoonNotices.h"
 #include "moon/MoonState.h"
 #include "shell/GameApp.h"
 #include "shell/Slot.h"
@@ -16,7 +18,6 @@ constexpr int rows = 20;
 constexpr float spacing = 300;
 
 constexpr Slot batchSlot{5, 25};
-constexpr Rect starCell{0, 0, 64, 64};
 constexpr float starSize = 4;
 
 /// In layer units around a moon's centre.
@@ -35,7 +36,7 @@ Action starScoreEnd() { return act::removeAfter(sparkleSeconds); }
 void StarGrid::creatStar() {
   stars_.clear();
   starBatch_.remove();
-  auto& batch = layer_.add<SpriteBatch>(batchSlot.with(), "moon-star-hd.png");
+  auto& batch = layer_.add<SpriteBatch>(batchSlot.with(), targetSheet);
   starBatch_ = batch;
   for (int tag = 0; tag < columns * rows; ++tag) {
     const int column = tag / rows;
@@ -67,8 +68,7 @@ void StarGrid::collect(Point ball, Reach reach) {
 void StarGrid::take(const Star& star) {
   scoreMoon += starPoints;
   ++scoreMoonOneTime;
-  layer_.add<ParticleSystem>(sparkleSlot.with({.at = star.at}), "starParticle-hd.plist")
-      .run(starScoreEnd());
+  layer_.add<ParticleSystem>(sparkleSlot.with({.at = star.at}), starSparkle).run(starScoreEnd());
   gameApp().a8();
   countTowardsMilestones(AstarCounterCopy, notice::achieveMentMoon);
   star.dot->remove();

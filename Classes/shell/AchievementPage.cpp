@@ -104,5 +104,5 @@ AchievementPage::AchievementPage(AchievementGroup group) {
     const bool hasOwnCounter = tier.tier == 1 || tier.counter != tiers.front().counter;
     if (hasOwnCounter) addCountLine(*this, layout, tier);
   }
-  add<Sprite>({.at = {240, 240}, .anchor = anchors::bottomLeft, .z = 1}, "tu-hd.png");
+  add<Sprite>({.at = {240, 240}, .anchor = anchors::bottomLeft, .z = 1}, widgets::clearPicture);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/Pictures.h"
 #include "engine/ui/AtlasLabel.h"
+#include "shell/ExperienceBar.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
 
@@ -61,7 +62,7 @@ BatterPanel::BatterPanel(const Layout& layout) : Sprite(pictures().frame("sprt_m
 }
 
 void BatterPanel::showExperience() {
-  gageUnit = fullExperienceBar / static_cast<float>(experienceMax);
+  measureExperienceBar();
   showFill(static_cast<float>(experience) * gageUnit);
 }
 

@@ -31,7 +31,7 @@ std::unique_ptr<Scene> HelpScene::scene() { return sceneOf<HelpScene>(); }
 HelpScene::HelpScene() {
   add<ColorLayer>({.anchor = anchors::bottomLeft, .z = backdropZ}, colors::black);
   widgets::addBackdrop(*this, {.z = backdropZ, .opacity = widgets::screenBackdropOpacity});
-  widgets::addBackButton(*this, backZ, backTag, [this] { closeMenuCallBack(); });
+  widgets::addBackButton(*this, {backZ, backTag}, [this] { closeMenuCallBack(); });
   add<ListView>({.at = {120, 0}}, ListSettings{.size = size(),
                                                .cellSize = {design::width(), pictureHeight},
                                                .cellCount = 1,

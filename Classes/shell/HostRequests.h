@@ -18,7 +18,17 @@ inline constexpr std::string_view inviteGameStart = "inviteGameStart";
 inline constexpr std::string_view multiLeftRoom = "multiLeftRoom";
 }  // namespace hostMethod
 
-// The host's advertising banner. To show it, call `setAlignJNI(true)` and then `showAdmobJNI()`.
+// The host's advertising banner.
 inline void setAlignJNI(bool align) { engine::host().call("setAlignJNI", align); }
 inline void showAdmobJNI() { engine::host().call("showAdmobJNI"); }
 inline void hideAdmobJNI() { engine::host().call("hideAdmobJNI"); }
+
+/// Places the banner and shows it.
+inline void showAdvert() {
+  setAlignJNI(true);
+  showAdmobJNI();
+}
+
+/// Sends a score to the host's method for its leaderboard, and has the host look over the
+/// achievements. Does nothing unless the player is signed in.
+void reportToLeaderboard(std::string_view leaderboardMethod, int score);

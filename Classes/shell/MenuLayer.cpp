@@ -135,7 +135,8 @@ MenuLayer::MenuLayer(const ModeScenes& modeScenes)
   widgets::addBackdrop(*this, {.opacity = backdropOpacity});
   addTitle();
   addFrontPage();
-  addAchievementsButton();
+  achievementsButton_ = &widgets::addAchievementsButton(*this, {achievementsZ, achievementsTag},
+                                                        [this] { achieveMentStart(); });
 
   loadProgress();
   if (firstRunFlag) goldBatFirstPopUp();
@@ -165,16 +166,6 @@ void MenuLayer::addTitle() {
                .z = titleZ,
                .tag = titleTag},
               pictures().frame("sprt_main0-hd.png"));
-}
-
-void MenuLayer::addAchievementsButton() {
-  achievementsButton_ = &widgets::addLoneButton(*this,
-                                                {.at = design::point(45, 280),
-                                                 .scale = design::hd(),
-                                                 .z = achievementsZ,
-                                                 .tag = achievementsTag},
-                                                pictures().frame("Obj_achievement-hd.png"),
-                                                [this] { achieveMentStart(); });
 }
 
 void MenuLayer::addFrontPage() {
@@ -276,8 +267,7 @@ void MenuLayer::helpStart() { openScreen(HelpScene::scene); }
 void MenuLayer::hallStart() { openScreen(OfflineScore::scene); }
 
 void MenuLayer::achieveMentStart() {
-  setAlignJNI(true);
-  showAdmobJNI();
+  showAdvert();
   removeClosestPanel();
   achieveMenuFlag = true;
   openScreen(achievement::scene);

@@ -34,7 +34,6 @@ class MenuLayer : public engine::Layer {
   // Building.
   void addTitle();
   void addFrontPage();
-  void addAchievementsButton();
   void addBatter();
   void refreshBatter();
 

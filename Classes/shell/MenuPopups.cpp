@@ -36,8 +36,7 @@ Node& addClosestAchievements(Node& parent, int z, std::function<void()> onClose)
   Node& panel = addPanel(parent, z, std::move(onClose));
   Point at{90, 180};
   for (const std::string& line : closestAchievementLines()) {
-    panel.add<TrueTypeLabel>({.at = at, .anchor = anchors::bottomLeft}, line, widgets::systemFace,
-                             22);
+    panel.add<TrueTypeLabel>({.at = at, .anchor = anchors::bottomLeft}, line, standardFace, 22);
     at.y -= lineSpacing;
   }
   panel.add<Sprite>({.at = {185, 230}, .anchor = anchors::bottomLeft}, "closest-hd.png");

@@ -98,7 +98,7 @@ void OfflineScore::createBackground() {
 }
 
 void OfflineScore::createCloseMenu() {
-  widgets::addBackButton(*this, backZ, std::nullopt, [this] { closeCallback(); });
+  widgets::addBackButton(*this, {backZ}, [this] { closeCallback(); });
 }
 
 void OfflineScore::createList() {
@@ -122,7 +122,7 @@ void OfflineScore::createList() {
 void OfflineScore::createNameBox() {
   auto& box = add<EditBox>({.at = {design::width() / 2, design::height() - nameBoxSize.height}},
                            EditBoxSettings{.size = nameBoxSize,
-                                           .background = "tu-hd.png",
+                                           .background = std::string(widgets::clearPicture),
                                            .textColor = colors::white,
                                            .placeholder = "Name:",
                                            .mostCharacters = longestTypedName,

@@ -91,5 +91,5 @@ void OnlineLobby::showWaitOverlay() {
       menu_.add<ColorLayer>({.anchor = anchors::bottomLeft, .z = overlayZ, .tag = overlayTag},
                             colors::white, overlayOpacity);
   waitOverlay_->add<TrueTypeLabel>({.at = design::centre(), .color = waitTextColor},
-                                   "Please Wait...", widgets::systemFace, 14);
+                                   "Please Wait...", standardFace, 14);
 }

@@ -75,7 +75,7 @@ OptionScene::OptionScene() : openedFromMenu_(optionMenuFlag) {
   widgets::addWideButton(reset, [this] { resetScoreGo(); });
   addCaption("RESET SCORE", resetY, resetCaptionZ, resetCaptionTag);
 
-  widgets::addBackButton(*this, backZ, backTag, [this] { closeCallback(); });
+  widgets::addBackButton(*this, {backZ, backTag}, [this] { closeCallback(); });
   add<Sprite>(
       {.at = design::point(123, 160), .scale = design::hdByHeight(), .z = controlZ, .tag = gearTag},
       "gear.png");

@@ -41,12 +41,6 @@ inline bool firstRunFlag = false;
 /// Set once all ten gold-bat pieces are held, and never cleared.
 inline bool goldGetCompleteFlag = false;
 
-/// The horizontal scale of a full experience bar's fill.
-inline constexpr float fullExperienceBar = 155;
-
-/// The fill's scale per point of experience: `fullExperienceBar / experienceMax`.
-inline float gageUnit = 0;
-
 /// The shell's notifications. None of them carries anything.
 namespace notice {
 inline constexpr std::string_view saveGameData = "saveGameData";

@@ -4,7 +4,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Rect starRect{0, 0, 42, 46};
 constexpr float starY = 20;
 
 SpriteBatch& addBatch(Node& button, int z, std::string_view file) {
@@ -15,14 +14,14 @@ SpriteBatch& addBatch(Node& button, int z, std::string_view file) {
 
 StarRating::StarRating(Node& button, const Settings& settings)
     : settings_(settings),
-      earned_(addBatch(button, settings.earnedZ, "star2-hd.png")),
+      earned_(addBatch(button, settings.earnedZ, earnedStarPicture)),
       empty_(addBatch(button, settings.emptyZ, "star1-hd.png")) {
   for (int place = 0; place < places; ++place) {
     const Placement star{.at = {settings.firstX + settings.spacing * place, starY},
                          .z = settings.leftOverlapsRight ? places - 1 - place : 0,
                          .tag = place};
-    empty_.addSprite(star, starRect);
-    earned_.addSprite(star, starRect).setVisible(false);
+    empty_.addSprite(star, ratingStarCell);
+    earned_.addSprite(star, ratingStarCell).setVisible(false);
   }
   refresh();
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/SpriteBatch.h"
 
 /// The counts of moons in one game that earn one star, two stars and so on.
 inline constexpr std::array moonStarMedals{3, 6, 12, 24, 48};
 inline constexpr std::array moonStar2Medals{5, 8, 15, 25, 40};
+
+/// The picture of a star that has been earned, and the part of it that is shown.
+inline constexpr std::string_view earnedStarPicture = "star2-hd.png";
+inline constexpr engine::Rect ratingStarCell{0, 0, 42, 46};
 
 /// The five stars on a moon-star button, of which the mode's best count has earned some.
 class StarRating {

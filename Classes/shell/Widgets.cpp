@@ -27,10 +27,14 @@ Menu& addLoneButton(Node& parent, Placement placement, const Frame& picture, Cal
   return menu;
 }
 
-Menu& addBackButton(Node& screen, int z, std::optional<int> tag, Callback onPress) {
-  return addLoneButton(screen,
-                       {.at = design::point(30, 30), .scale = design::hd(), .z = z, .tag = tag},
+Menu& addBackButton(Node& screen, Slot slot, Callback onPress) {
+  return addLoneButton(screen, slot.with({.at = design::point(30, 30), .scale = design::hd()}),
                        pictures().whole(backArrowPicture), std::move(onPress));
+}
+
+Menu& addAchievementsButton(Node& parent, Slot slot, Callback onPress) {
+  return addLoneButton(parent, slot.with({.at = design::point(45, 280), .scale = design::hd()}),
+                       pictures().frame("Obj_achievement-hd.png"), std::move(onPress));
 }
 
 Sprite& addBackdrop(Node& parent, Placement placement, std::string_view file) {

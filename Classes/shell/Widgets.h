@@ -8,6 +8,7 @@
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "shell/Slot.h"
 
 /// The texts, buttons and backdrops that recur on the game's screens.
 namespace widgets {
@@ -15,11 +16,12 @@ namespace widgets {
 using Callback = std::function<void()>;
 
 inline constexpr std::string_view gameFont = "batting-hd.fnt";
-inline constexpr std::string_view systemFace = "arial";
 inline constexpr std::string_view backdropPicture = "Default5.png";
 inline constexpr std::string_view wideButtonPicture = "bt_mss001-hd.png";
 inline constexpr std::string_view wideButtonPressedPicture = "bt_mss001a-hd.png";
 inline constexpr std::string_view backArrowPicture = "back-hd.png";
+/// Wholly transparent.
+inline constexpr std::string_view clearPicture = "tu-hd.png";
 
 /// How much of the backdrop shows behind a screen that is there to be read.
 inline constexpr std::uint8_t screenBackdropOpacity = 120;
@@ -37,7 +39,10 @@ engine::Menu& addLoneButton(engine::Node& parent, engine::Placement placement,
                             const engine::Frame& picture, Callback onPress);
 
 /// The arrow in a screen's lower left corner.
-engine::Menu& addBackButton(engine::Node& screen, int z, std::optional<int> tag, Callback onPress);
+engine::Menu& addBackButton(engine::Node& screen, Slot slot, Callback onPress);
+
+/// The button that opens the achievements, in the upper left corner.
+engine::Menu& addAchievementsButton(engine::Node& parent, Slot slot, Callback onPress);
 
 /// A picture stretched to cover the window. The placement's position and scale are not used.
 engine::Sprite& addBackdrop(engine::Node& parent, engine::Placement placement,

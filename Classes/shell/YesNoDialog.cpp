@@ -1,9 +1,9 @@
 #include "shell/YesNoDialog.h"
 
 #include "engine/scene/Action.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/TrueTypeLabel.h"
 #include "shell/Design.h"
-#include "shell/Widgets.h"
 
 using namespace engine;
 
@@ -22,8 +22,8 @@ YesNoDialog::YesNoDialog(const Settings& settings) : ColorLayer(colors::black, d
   answers.add<MenuItem>(answer, "no01-hd.png", "no02-hd.png", settings.onNo);
   answers.alignInRow(20);
 
-  panel.add<TrueTypeLabel>({.at = {panelMiddle, 250}}, settings.title, widgets::systemFace, 26);
-  panel.add<TrueTypeLabel>({.at = {panelMiddle, 150}}, settings.message, widgets::systemFace, 20);
+  panel.add<TrueTypeLabel>({.at = {panelMiddle, 250}}, settings.title, standardFace, 26);
+  panel.add<TrueTypeLabel>({.at = {panelMiddle, 150}}, settings.message, standardFace, 20);
 
   std::vector<Action> pop;
   for (float scale : settings.popScales) {

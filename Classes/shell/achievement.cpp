@@ -42,7 +42,7 @@ achievement::achievement() : openedFromMenu_(achieveMenuFlag) {
   widgets::addBackdrop(*this, {.z = backdropZ, .opacity = widgets::screenBackdropOpacity});
   add<ColorLayer>({.anchor = anchors::bottomLeft}, colors::black, veilOpacity);
 
-  widgets::addBackButton(*this, buttonZ, backTag, [this] { closeMenuCallBack(); });
+  widgets::addBackButton(*this, {buttonZ, backTag}, [this] { closeMenuCallBack(); });
   widgets::addLoneButton(*this,
                          {.at = design::point(450, 30), .scale = design::hd() * 0.6f, .z = buttonZ},
                          pictures().whole("android-icon.png"), [this] { achieveAndroid(); });

@@ -13,6 +13,7 @@
 #include "training/BackGroundTr2.h"
 #include "training/GameViewTr.h"
 #include "training/TrainingNotices.h"
+#include "training/TrainingState.h"
 
 using namespace engine;
 
@@ -66,8 +67,7 @@ GameLayerTr::GameLayerTr()
       gameView_(addLayer<GameViewTr>(hudSlot::gameView)),
       pause_(*this, gameView_, pauseSettings()),
       backIcon_(addBackIcon(*this)),
-      backButton_(widgets::addBackButton(*this, backButtonSlot.z, backButtonSlot.tag,
-                                         [this] { goMenu(); })),
+      backButton_(widgets::addBackButton(*this, backButtonSlot, [this] { goMenu(); })),
       counterLabel_(banners::add(*this, counterStyle, "0 / 0")) {
   addLayer<BackGroundTr2>(hudSlot::farBackground);
   addLayer<BackGroundTr1>(hudSlot::nearBackground);

@@ -1,7 +1,5 @@
 #include "training/GameViewTr.h"
 
-#include <box2d/b2_edge_shape.h>
-
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -14,6 +12,7 @@
 #include "shell/Session.h"
 #include "training/SubSteps.h"
 #include "training/TrainingNotices.h"
+#include "training/TrainingState.h"
 
 using namespace engine;
 
@@ -41,17 +40,10 @@ constexpr float cageRoofLength = 120;
 
 b2Body& addCage(PlayWorld& world) {
   const float top = design::screenHeight / unitsPerMetre;
-  const std::pair<b2Vec2, b2Vec2> sides[] = {
-      {{0, 0}, {cageLength / unitsPerMetre, 0}},
-      {{0, top}, {cageRoofLength / unitsPerMetre, top}},
-      {{0, top}, {0, 0}},
-  };
   b2Body& cage = world.addBody({.id = {BodyRole::backstop}, .marker = cageSlot, .permanent = true});
-  for (const auto& [from, to] : sides) {
-    b2EdgeShape edge;
-    edge.SetTwoSided(from, to);
-    cage.CreateFixture(&edge, 0);
-  }
+  addEdge(cage, {0, 0}, {cageLength / unitsPerMetre, 0});
+  addEdge(cage, {0, top}, {cageRoofLength / unitsPerMetre, top});
+  addEdge(cage, {0, top}, {0, 0});
   return cage;
 }
 

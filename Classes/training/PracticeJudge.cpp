@@ -4,9 +4,10 @@
 
 #include "field/LandingStrip.h"
 #include "field/PitchedBall.h"
+#include "hud/GameNotices.h"
 #include "shell/Design.h"
 #include "shell/GameApp.h"
-#include "training/TrainingNotices.h"
+#include "training/TrainingState.h"
 
 using namespace engine;
 

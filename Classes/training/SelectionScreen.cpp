@@ -7,7 +7,6 @@
 #include "shell/Design.h"
 #include "shell/GameApp.h"
 #include "shell/Progress.h"
-#include "shell/Widgets.h"
 
 using namespace engine;
 
@@ -79,8 +78,8 @@ SelectionScreen::SelectionScreen(Node& layer, Buttons buttons) : layer_(layer) {
   keep(controls_, banners::add(layer, titleStyle, "TRAINING"));
   addFamilyButtons();
   addBottomButtons(std::move(buttons));
-  addIcons("ballFace-hd.png", 0, tutorialFace);
-  addIcons("ballPosition-hd.png", diagramOffset, tutorialDiagram);
+  addIcons(ballFaceSheet, 0, tutorialFace);
+  addIcons(ballPositionSheet, diagramOffset, tutorialDiagram);
   keep(controls_, banners::add(layer, playStyle, "PLAY"));
   addLocks();
 }

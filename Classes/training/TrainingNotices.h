@@ -4,9 +4,6 @@
 
 #include "hud/GameNotices.h"
 
-/// Set while a practice runs. The field sets it, and the HUD's back icon clears it.
-inline bool playMode = false;
-
 /// What only the training field and its HUD layer tell each other.
 namespace notice {
 

@@ -25,14 +25,9 @@ class CourseTest : public StageTest {
 
   /// The roles of the bodies that a ball put at this point, in design units, would touch.
   std::vector<BodyRole> touchedAt(Point units) {
-    b2CircleShape circle;
-    circle.m_radius = ballRadius;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 1;
     b2Body* ball = &world.addBody(
-        {.id = {BodyRole::ball}, .position = {units.x / unitsPerMetre, units.y / unitsPerMetre}},
-        fixture);
+        {.id = {BodyRole::ball}, .position = {units.x / unitsPerMetre, units.y / unitsPerMetre}});
+    addCircle(*ball, ballRadius, {.density = 1});
     world.step(0.001f);
     std::vector<BodyRole> roles;
     for (const BodyId body : world.ballContacts()) roles.push_back(body.role);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/ExperienceBar.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"
 

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "hud/GameNotices.h"
 #include "moon/GameViewMoon.h"
+#include "moon/MoonNotices.h"
 #include "moon/MoonState.h"
 #include "shell/HighScores.h"
 #include "shell/Progress.h"

@@ -1,4 +1,3 @@
-#include <box2d/b2_polygon_shape.h>
 
 #include <map>
 #include <set>
@@ -60,13 +59,8 @@ class PracticeJudgeTest : public StageTest {
  protected:
   void throwAtWall(float bounciness) {
     playMode = true;
-    b2PolygonShape wall;
-    wall.SetAsBox(1, 20);
-    b2FixtureDef fixture;
-    fixture.shape = &wall;
-    fixture.friction = 0;
-    fixture.restitution = bounciness;
-    world.addBody({.id = {BodyRole::obstacle}, .position = toWorld({350, 0})}, fixture);
+    b2Body& wall = world.addBody({.id = {BodyRole::obstacle}, .position = toWorld({350, 0})});
+    addBox(wall, {.halfSize = {1, 20}}, {.friction = 0, .restitution = bounciness});
     ball.launch({.type = 0});
   }
 
