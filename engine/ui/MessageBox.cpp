@@ -33,8 +33,7 @@ float depthInside(Size box, Point point) {
   return cornerRadius - length({std::max(pastStraight.x, 0.f), std::max(pastStraight.y, 0.f)});
 }
 
-Image paintRoundedBox(Size size, Color fill) {
-  const float density = std::ceil(viewport().pixelsPerUnit());
+Image paintRoundedBox(Size size, Color fill, float density) {
   Image image(std::lround(size.width * density), std::lround(size.height * density));
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -52,7 +51,9 @@ Image paintRoundedBox(Size size, Color fill) {
 }
 
 Frame roundedBox(Size size, Color fill) {
-  return {std::make_shared<Texture>("", size, [=] { return paintRoundedBox(size, fill); }),
+  // Asked for here, because the painter runs on another thread while the window may be resized.
+  const float density = std::ceil(viewport().pixelsPerUnit());
+  return {std::make_shared<Texture>("", size, [=] { return paintRoundedBox(size, fill, density); }),
           {0, 0, size.width, size.height}};
 }
 
