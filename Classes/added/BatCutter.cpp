@@ -1,7 +1,5 @@
 #include "added/BatCutter.h"
 
-#include <utility>
-
 #include "engine/core/Random.h"
 #include "shell/Design.h"
 
@@ -65,10 +63,10 @@ constexpr int splinterTag = 2;
 
 Action flyOff(Point cut, const Arc& arc, float reach, float turn) {
   const auto place = [=](Point offset) { return cut + design::point(offset * reach); };
-  return act::spawn({act::fadeOut(fadeSeconds),
-                     act::bezierTo(flightSeconds, place(arc.firstControl), place(arc.secondControl),
-                                   place(arc.end)),
-                     act::rotateBy(flightSeconds, turn)});
+  return act::together({act::fadeOut(fadeSeconds),
+                        act::bezierTo(flightSeconds, place(arc.firstControl),
+                                      place(arc.secondControl), place(arc.end)),
+                        act::rotateBy(flightSeconds, turn)});
 }
 
 }  // namespace
@@ -82,9 +80,7 @@ void BatCutter::cutBat(Point at) {
   batPapunAction(at);
 }
 
-void BatCutter::reset() {
-  for (const Handle<>& half : std::exchange(halves_, {})) half.remove();
-}
+void BatCutter::reset() { removeAll(halves_); }
 
 void BatCutter::batAnimation(Point at) {
   const int variant = randomBelow(halfVariants);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "added/ModeFeature.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SpriteBatch.h"
 
 /// Shows CUTTER's bats breaking: two halves that spin away behind the ball, and a spray of

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "added/ModeFeature.h"
+#include "engine/scene/Handle.h"
 
 /// The five boxes onto which a BUNT ball has to be dropped, of which the middle one is worth most.
 /// The first that a ball touches decides its flight. Two tips and a sign show a newcomer the way.

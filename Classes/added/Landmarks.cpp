@@ -44,7 +44,7 @@ class Helicopter final : public Sprite {
   Helicopter() : Sprite(rotor.frame(1)) { run(rotor.forever()); }
 
  private:
-  void onEnter() override { helAction(); }
+  void enteredStage() override { helAction(); }
 
   void helAction() {
     const Point climb{-200 - lot(500), 230};

@@ -29,7 +29,7 @@ constexpr float puffReturnSeconds = 0.1f;
 Action smoke(const Puff& puff, Point drift) {
   return act::forever(
       act::sequence({act::delay(puff.wait),
-                     act::spawn({act::moveBy(puff.seconds, drift), act::fadeOut(puff.seconds)}),
+                     act::together({act::moveBy(puff.seconds, drift), act::fadeOut(puff.seconds)}),
                      act::moveBy(puffReturnSeconds, -drift)}));
 }
 

@@ -26,7 +26,7 @@ class newGameLayer final : public HudLayer {
   explicit newGameLayer(AddedMode mode);
 
  private:
-  void onEnter() override { setScore(0); }
+  void enteredStage() override { setScore(0); }
   void update(float) override { parallax_.follow(); }
 
   void ballout();

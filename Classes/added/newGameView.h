@@ -18,7 +18,7 @@ class newGameView final : public FieldLayer {
   explicit newGameView(const AddedMode& mode);
 
  private:
-  void onEnter() override { startGame(); }
+  void enteredStage() override { startGame(); }
   void setOutField() override;
   void afterStep() override;
 

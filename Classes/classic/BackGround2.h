@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classic/TimeOfDay.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SpriteBatch.h"
 #include "hud/FarScenery.h"
 

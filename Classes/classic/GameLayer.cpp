@@ -79,7 +79,7 @@ PauseOverlay::Settings GameLayer::pauseSettings() {
 }
 
 // The play layer has entered first, and has set the score and the step for a new game.
-void GameLayer::onEnter() {
+void GameLayer::enteredStage() {
   gameoverFlag = false;
   stepLabels_.showStep();
 }

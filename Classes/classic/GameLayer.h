@@ -26,7 +26,7 @@ class GameLayer final : public HudLayer {
   GameLayer();
 
  private:
-  void onEnter() override;
+  void enteredStage() override;
   void update(float seconds) override;
   PauseOverlay::Settings pauseSettings();
 

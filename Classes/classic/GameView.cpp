@@ -55,7 +55,7 @@ GameView::GameView()
   observe(notice::gameViewInit, [this] { gameViewInit(); });
 }
 
-void GameView::onEnter() {
+void GameView::enteredStage() {
   startGame();
   goldPieces_.place();
 }

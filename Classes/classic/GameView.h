@@ -13,7 +13,7 @@ class GameView final : public FieldLayer {
   GameView();
 
  private:
-  void onEnter() override;
+  void enteredStage() override;
   void afterStep() override;
   bool touchesLocked() const override { return ceremony_.running(); }
 

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 #include "classic/ClassicNotices.h"
 #include "classic/ClassicState.h"
 #include "classic/NewBallAnnouncement.h"
@@ -120,9 +118,7 @@ void StepCeremony::after(float seconds, Step step) {
   dimmer_->after(seconds, [this, step] { (this->*step)(); });
 }
 
-void StepCeremony::clearStage() {
-  for (const Handle<>& node : std::exchange(shown_, {})) node.remove();
-}
+void StepCeremony::clearStage() { removeAll(shown_); }
 
 void StepCeremony::end() {
   clearStage();

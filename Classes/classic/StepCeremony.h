@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 
 /// The bonus for reaching a new best step. It grows by a fifth with every step, and MAJOR goes on

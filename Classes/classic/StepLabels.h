@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "engine/ui/Label.h"
 
 /// Shows the step and, until the last step, how many pitches are left to the next one.

@@ -21,8 +21,8 @@ constexpr float farthestFactor = 4;
 
 void showBonusLabel(Node& layer, const Placement& placement, std::string_view text) {
   widgets::addText(layer, placement, text)
-      .run(act::sequence({act::spawn({act::moveBy(bonusLabelSeconds, design::point(0, rise)),
-                                      act::fadeOut(bonusLabelSeconds)}),
+      .run(act::sequence({act::together({act::moveBy(bonusLabelSeconds, design::point(0, rise)),
+                                         act::fadeOut(bonusLabelSeconds)}),
                           act::remove()}));
 }
 

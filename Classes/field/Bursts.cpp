@@ -66,9 +66,9 @@ void Bursts::ballonPaticle(Point at) {
                     .scale = confettiScale * design::hd(),
                     .tag = confettiTag,
                     .color = balloonColors[color]})
-        .run(act::spawn({path.flight(confettiSeconds, start, settings_.confettiFloor),
-                         act::fadeOut(confettiFadeSeconds), act::rotateBy(confettiSeconds, 360),
-                         lastBallonAction()}));
+        .run(act::together({path.flight(confettiSeconds, start, settings_.confettiFloor),
+                            act::fadeOut(confettiFadeSeconds), act::rotateBy(confettiSeconds, 360),
+                            lastBallonAction()}));
   }
 }
 
@@ -78,7 +78,7 @@ void Bursts::carPaticleAction(Point at) {
     const ScrapPath path = designed.inLayer(settings_.wholeUnits);
     const Point start = at + path.start;
     Sprite& scrap = debrisBatch_.addSprite({.at = start, .scale = design::hd(), .tag = debrisTag});
-    scrap.run(act::spawn(
+    scrap.run(act::together(
         {path.flight(debrisSeconds, start, debrisFloor), act::fadeOut(debrisFadeSeconds)}));
     if (piece++ < settings_.debrisRemoved) scrap.run(lastCarParticleAction());
   }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/scene/Handle.h"
 #include "field/FlightCloser.h"
 #include "field/FlightState.h"
 #include "field/LandingMarker.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "field/Reach.h"
 #include "shell/Slot.h"

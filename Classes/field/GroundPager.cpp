@@ -1,7 +1,6 @@
 #include "field/GroundPager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "shell/Design.h"
 
@@ -36,7 +35,7 @@ int GroundPager::wholePages(float pages) {
 }
 
 void GroundPager::clear() {
-  for (const auto& piece : std::exchange(pieces_, {})) piece.remove();
+  removeAll(pieces_);
   mapCreatCheck_.reset();
 }
 

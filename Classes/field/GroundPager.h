@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/SpriteBatch.h"
 #include "shell/Slot.h"
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/Handle.h"
 #include "field/SwingTracker.h"
 #include "shell/Slot.h"
 

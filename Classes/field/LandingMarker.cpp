@@ -63,7 +63,7 @@ void throwTuft(SpriteBatch& batch, Point landing, const TuftGroup& group, const 
   const Action flight = path.flight(tuftFlightTime, origin, tuftFallsTo);
   batch.add<Sprite>({.at = start, .tag = 0}, pictures().frame(group.frame))
       .run(act::sequence({act::fadeIn(tuftFadeTime),
-                          act::spawn({flight, act::rotateBy(tuftTurnTime, group.turn)}),
+                          act::together({flight, act::rotateBy(tuftTurnTime, group.turn)}),
                           act::remove()}));
 }
 

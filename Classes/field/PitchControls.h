@@ -2,24 +2,11 @@
 
 #include <optional>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Sprite.h"
 #include "field/FlightState.h"
+#include "field/Pitcher.h"
 #include "shell/Slot.h"
-
-/// Whoever throws when the pitch button is pressed.
-class Pitcher {
- public:
-  /// The button has been pressed.
-  virtual void pitchRequested() {}
-  /// The lamp has turned red.
-  virtual void windUp() {}
-  /// The last pitch of a game comes after a drum roll.
-  virtual bool isLastPitch() const { return false; }
-  virtual void ballPitch() = 0;
-
- protected:
-  ~Pitcher() = default;
-};
 
 /// The pitch button and the lamp. A press hides the button; half a second later the lamp turns
 /// red, and after another half the pitcher throws.

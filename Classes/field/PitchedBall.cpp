@@ -79,9 +79,7 @@ bool PitchedBall::crossColumn(int column) {
   return spent;
 }
 
-void PitchedBall::dropDecoys() {
-  for (const auto& decoy : std::exchange(decoySprites_, {})) decoy.remove();
-}
+void PitchedBall::dropDecoys() { removeAll(decoySprites_); }
 
 void PitchedBall::clear() {
   for (b2Body*& column : curveSensors_) world_.destroy(column);

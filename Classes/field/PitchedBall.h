@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/SpriteBatch.h"
 #include "field/PitchCatalog.h"
 #include "field/PitchHistory.h"

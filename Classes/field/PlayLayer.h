@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Layer.h"
 #include "field/Bat.h"
 #include "field/FlightCloser.h"

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "field/MyContactListener.h"
 #include "field/Units.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Sprite.h"
 
 /// The fast-forward button, which chooses whether time runs once, twice or three times as fast

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "field/TargetLayout.h"
 #include "shell/Slot.h"

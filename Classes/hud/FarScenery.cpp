@@ -84,7 +84,7 @@ void FarScenery::showRainbow(bool shown) {
                          pictures().frame("bg1-u-rbw-hd.png"));
 }
 
-void FarScenery::onEnter() { seedRandomFromClock(); }
+void FarScenery::enteredStage() { seedRandomFromClock(); }
 
 void FarScenery::buildPage(PageWalk::Page page) {
   SkyStrip::buildPage(page);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/scene/Handle.h"
 #include "hud/SkyStrip.h"
 #include "shell/Slot.h"
 
@@ -32,7 +33,7 @@ class FarScenery : public SkyStrip {
 
  protected:
   /// Seeds the game's generator.
-  void onEnter() override;
+  void enteredStage() override;
   void buildPage(PageWalk::Page page) override;
   void clearPages() override;
 

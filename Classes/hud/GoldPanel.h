@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 
 /// The completion panel has been shown, and the message about the gold-bat effect is still due.

@@ -32,7 +32,6 @@ void PagedBackground::removeBackGround() {
 }
 
 void PagedBackground::clearPages() {
-  for (const Handle<>& picture : flightPictures_) picture.remove();
-  flightPictures_.clear();
+  removeAll(flightPictures_);
   walk_.reset();
 }

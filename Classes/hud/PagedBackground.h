@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Layer.h"
 #include "hud/PageWalk.h"
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
 #include "shell/Slot.h"

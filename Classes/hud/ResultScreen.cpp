@@ -84,11 +84,11 @@ ResultScreen::ResultScreen(const Settings& settings, Fireworks& fireworks)
   showPendingExp();
 }
 
-void ResultScreen::onEnter() {
+void ResultScreen::enteredStage() {
   if (runningScore_) runningScore_->setOpacity(0);
 }
 
-void ResultScreen::onExit() {
+void ResultScreen::leftStage() {
   if (runningScore_) runningScore_->setOpacity(255);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Timer.h"
 #include "hud/ExpMeter.h"
 #include "hud/LevelUpChoice.h"
@@ -79,8 +80,8 @@ class ResultScreen : public engine::Group {
   int slotShift() const { return slotShift_; }
 
  private:
-  void onEnter() override;
-  void onExit() override;
+  void enteredStage() override;
+  void leftStage() override;
 
   engine::Label& addLine(const Line& line, Slot slot);
   void startRun();

@@ -1,7 +1,5 @@
 #include "hud/SkyStrip.h"
 
-#include <utility>
-
 #include "engine/scene/SpriteBatch.h"
 #include "shell/Design.h"
 #include "shell/Slot.h"
@@ -26,7 +24,7 @@ SkyStrip::SkyStrip(const Sky& sky, int pageCount, Motion motion)
 void SkyStrip::setSky(const Sky& sky) {
   sky_ = sky;
   stripBatch_.remove();
-  for (const Handle<>& tile : std::exchange(baseTiles_, {})) tile.remove();
+  removeAll(baseTiles_);
   if (sky.strip.empty()) return;
 
   stripBatch_ = add<SpriteBatch>(stripBatchSlot.with(), sky.strip);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/Handle.h"
 #include "hud/ResultScreen.h"
 #include "shell/HighScores.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "hud/ResultScreen.h"
 #include "match/MatchResult.h"
 

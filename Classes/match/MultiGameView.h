@@ -13,7 +13,7 @@ class MultiGameView final : public FieldLayer {
   MultiGameView();
 
  private:
-  void onEnter() override { startGame(); }
+  void enteredStage() override { startGame(); }
   void afterStep() override;
 
   int nextPitchCode() override;

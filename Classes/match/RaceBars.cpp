@@ -35,7 +35,7 @@ RaceBars::RaceBars()
 
   Sprite& opponentBarCap = opponentBar_.tip();
   opponentBarCap.setRotation(180);
-  opponentBarCap.setAnchor({0, 1});
+  opponentBarCap.setAnchor(anchors::topLeft);
   opponentBarCap.frame().texture->useNearestSampling();
   reset();
 }

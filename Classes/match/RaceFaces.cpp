@@ -38,7 +38,7 @@ RaceFaces::RaceFaces() : faceBatch_(add<SpriteBatch>(batchSlot.with(), Face::she
 
 void RaceFaces::setupStringsWithOtherPlayerId(std::string_view opponentName) {
   addName(*this, "Me", nameInset, anchors::bottomLeft);
-  addName(*this, opponentName, design::screenWidth - nameInset, {1, 0});
+  addName(*this, opponentName, design::screenWidth - nameInset, anchors::bottomRight);
   myFace_ = addFace(faceBatch_, myFaceSlot, faceInset);
   opponentFace_ = addFace(faceBatch_, opponentFaceSlot, design::screenWidth - faceInset);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/scene/Timer.h"
 #include "match/Face.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Timer.h"
 

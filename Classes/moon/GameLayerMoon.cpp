@@ -53,7 +53,7 @@ constexpr Point countLine{260, 190};
 constexpr Point starLine{260, 170};
 
 banners::Style moonCountStyle(float right) {
-  return {.at = {right, 280}, .anchor = {1, 0}, .size = 0.5f, .slot = labelSlot};
+  return {.at = {right, 280}, .anchor = anchors::bottomRight, .size = 0.5f, .slot = labelSlot};
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ PauseOverlay::Settings GameLayerMoon::pauseSettings() {
 }
 
 // The play layer has entered first, and has cleared the score and the counts.
-void GameLayerMoon::onEnter() {
+void GameLayerMoon::enteredStage() {
   nineLife = ballsPerGame;
   showMoonCount();
 }

@@ -23,7 +23,7 @@ class GameLayerMoon final : public HudLayer {
   GameLayerMoon();
 
  private:
-  void onEnter() override;
+  void enteredStage() override;
   void update(float seconds) override;
 
   PauseOverlay::Settings pauseSettings();

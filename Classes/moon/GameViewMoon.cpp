@@ -88,7 +88,7 @@ GameViewMoon::GameViewMoon()
   observe(notice::gameViewInit, [this] { gameViewInit(); });
 }
 
-void GameViewMoon::onEnter() { resetGame(); }
+void GameViewMoon::enteredStage() { resetGame(); }
 
 void GameViewMoon::afterStep() {
   if (flight_.objectTag) resetField();

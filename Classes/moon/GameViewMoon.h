@@ -15,7 +15,7 @@ class GameViewMoon final : public PlayLayer {
   GameViewMoon();
 
  private:
-  void onEnter() override;
+  void enteredStage() override;
   void afterStep() override;
   bool isLastPitch() const override;
   void ballPitch() override;

@@ -1,7 +1,5 @@
 #include "moon/Minimap.h"
 
-#include <utility>
-
 #include "moon/StarGrid.h"
 #include "shell/Design.h"
 #include "shell/Slot.h"
@@ -25,7 +23,7 @@ constexpr float moonMarkSize = 0.55f;
 }  // namespace
 
 void Minimap::clear() {
-  for (const Handle<>& mark : std::exchange(moonMarks_, {})) mark.remove();
+  removeAll(moonMarks_);
   mapStarBatch_.remove();
   mapStarBatch_ = layer_.add<SpriteBatch>(starBatchSlot.with(), "map-star-hd.png");
 }

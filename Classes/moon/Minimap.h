@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/SpriteBatch.h"
 
 /// The chart of the sky above the batter: a dot for every star that is left, and a mark for every

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Sprite.h"
 #include "moon/MoonChain.h"
 #include "moon/MoonLayout.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "field/Reach.h"
 

@@ -44,7 +44,7 @@ BatterPanel::BatterPanel(const Layout& layout) : Sprite(pictures().frame("sprt_m
 
   addFrame(*this, "exp-hd.png", {0, layout.barY + barHeight}, layout.expCaption);
   expMaxLabel_ = &addNumber(*this, {barEnd, layout.barY + barHeight}, 0.6f, layout.maxNumber);
-  expMaxLabel_->setAnchor({1, 0});
+  expMaxLabel_->setAnchor(anchors::bottomRight);
   addFrame(*this, "max-hd.png", {barEnd, layout.barY}, layout.maxCaption);
 
   Sprite& expFrame = addFrame(*this, "expbar-hd.png", {0, layout.barY}, layout.bar);

@@ -28,7 +28,7 @@ Size designSizeFor(Size frame) {
   }
 }
 
-void GameApp::didFinishLaunching() {
+void GameApp::launched() {
   viewport().setDesignSize(designSizeFor(viewport().frameSize()));
   director().pushScene(firstScene_());
   saveRequests_ = notifications().subscribe(notice::saveGameData, [this] { saveGameData(); });
@@ -39,8 +39,8 @@ void GameApp::didFinishLaunching() {
   audio().setMusicVolume(launchVolume);
 }
 
-void GameApp::didEnterBackground() { audio().pauseMusic(); }
-void GameApp::willEnterForeground() { audio().resumeMusic(); }
+void GameApp::suspended() { audio().pauseMusic(); }
+void GameApp::resumed() { audio().resumeMusic(); }
 
 void GameApp::saveGameData() { saveProgress(); }
 

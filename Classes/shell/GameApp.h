@@ -15,9 +15,9 @@ class GameApp : public engine::Application {
  public:
   explicit GameApp(SceneFactory firstScene) : firstScene_(std::move(firstScene)) {}
 
-  void didFinishLaunching() override;
-  void didEnterBackground() override;
-  void willEnterForeground() override;
+  void launched() override;
+  void suspended() override;
+  void resumed() override;
 
   /// Writes all progress. Runs whenever `notice::saveGameData` is posted.
   void saveGameData();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 #include "shell/LeadingNumber.h"
 

@@ -150,7 +150,7 @@ MenuLayer::MenuLayer(const ModeScenes& modeScenes)
   gameApp().bgm();
 }
 
-void MenuLayer::onEnter() {
+void MenuLayer::enteredStage() {
   seedRandomFromClock();
   gamemode = mode::menu;
   gameApp().f4Play();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "shell/ModePages.h"
@@ -28,7 +29,7 @@ class MenuLayer : public engine::Layer {
   void backKeyPressed() override;
 
  protected:
-  void onEnter() override;
+  void enteredStage() override;
 
  private:
   // Building.

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "shell/StarRating.h"
 #include "shell/StepTrophy.h"
 

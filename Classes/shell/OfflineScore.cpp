@@ -65,7 +65,7 @@ void addRow(Node& rows, int rank, std::string_view record) {
   const auto addColumn = [&](float x, std::string_view text) {
     widgets::addText(rows,
                      {.at = design::point(x, top),
-                      .anchor = Point{0, 1},
+                      .anchor = anchors::topLeft,
                       .scale = design::hd() * 0.5f,
                       .z = rowTextZ,
                       .tag = rowTextTag},

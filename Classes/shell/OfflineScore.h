@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "shell/HighScores.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "shell/ModeScenes.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/SpriteBatch.h"
 
 /// The cup that shows the best step of a league: bronze, silver or gold, with the step's number on

@@ -91,7 +91,7 @@ void GameViewTr::touchEnded(const Touch& touch) {
   if (playStarted_) swings_.fingerLifted(touch.at, ball_.inPlay());
 }
 
-void GameViewTr::onEnter() {
+void GameViewTr::enteredStage() {
   resetGame();
   if (std::exchange(firstRunFlag, false)) tutorial_.firstRun();
 }

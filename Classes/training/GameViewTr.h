@@ -24,7 +24,7 @@ class GameViewTr final : public engine::Layer, private Pitcher {
   void touchEnded(const engine::Touch& touch) override;
 
  private:
-  void onEnter() override;
+  void enteredStage() override;
   void update(float seconds) override { stepTime(seconds); }
 
   void stepTime(float seconds);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Sprite.h"
 
 class SelectionScreen;

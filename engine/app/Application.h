@@ -10,10 +10,10 @@ class Application : public Service<Application> {
   virtual ~Application() = default;
 
   /// Sets the design size and hands the director the first scene.
-  virtual void didFinishLaunching() = 0;
+  virtual void launched() = 0;
   /// The runtime itself stops and restarts the frames.
-  virtual void didEnterBackground() = 0;
-  virtual void willEnterForeground() = 0;
+  virtual void suspended() = 0;
+  virtual void resumed() = 0;
 };
 
 }  // namespace engine

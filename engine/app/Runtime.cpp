@@ -19,7 +19,7 @@ Runtime::~Runtime() = default;
 
 void Runtime::launch(std::unique_ptr<Application> application) {
   application_ = std::move(application);
-  director_.dispatch([&] { application_->didFinishLaunching(); });
+  director_.dispatch([&] { application_->launched(); });
   if (const auto& damaged = store_.damagedFile()) {
     messageBoxes_.show(fmt::format("The saved progress could not be read.\nIt is kept as {}.",
                                    damaged->substr(damaged->rfind('/') + 1)),
@@ -50,13 +50,13 @@ void Runtime::queueTouch(Touch::Phase phase, int finger, Point at) {
 
 void Runtime::enterBackground() {
   if (std::exchange(inBackground_, true)) return;
-  director_.dispatch([&] { application_->didEnterBackground(); });
+  director_.dispatch([&] { application_->suspended(); });
 }
 
 void Runtime::enterForeground() {
   if (!std::exchange(inBackground_, false)) return;
   lastFrameTime_ = Clock::current().elapsedSeconds();
-  director_.dispatch([&] { application_->willEnterForeground(); });
+  director_.dispatch([&] { application_->resumed(); });
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/NotificationCenter.h"

@@ -5,6 +5,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 
 namespace engine {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
+
+inline constexpr float radiansPerDegree = std::numbers::pi_v<float> / 180;
 
 /// A position or an offset. The origin is bottom left and y grows upwards.
 struct Point {
@@ -93,8 +96,10 @@ struct Transform {
 namespace anchors {
 inline constexpr Point bottomLeft{0, 0};
 inline constexpr Point bottom{0.5f, 0};
+inline constexpr Point bottomRight{1, 0};
 inline constexpr Point left{0, 0.5f};
 inline constexpr Point centre{0.5f, 0.5f};
+inline constexpr Point topLeft{0, 1};
 }  // namespace anchors
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 #include "engine/core/PropertyList.h"
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Utf8.h"
 #include "engine/gfx/Pictures.h"
 

@@ -1,6 +1,7 @@
 #include "engine/gfx/Pictures.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 #include "engine/core/PropertyList.h"
 #include "engine/gfx/Image.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/BigEndian.h"
 #include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Utf8.h"
 #include "engine/gfx/Image.h"

@@ -194,7 +194,7 @@ Action sequence(std::vector<Action> steps) {
           }};
 }
 
-Action spawn(std::vector<Action> members) {
+Action together(std::vector<Action> members) {
   double duration = 0;
   for (Action& member : members) {
     duration = std::max(duration, member.duration);

@@ -62,7 +62,7 @@ Action animate(std::vector<Frame> frames, float secondsPerFrame,
 /// One after the other; time that one leaves over goes to the next.
 Action sequence(std::vector<Action> steps);
 /// All at once, for as long as the longest.
-Action spawn(std::vector<Action> members);
+Action together(std::vector<Action> members);
 /// The repeated action must take some time.
 Action forever(Action action);
 

@@ -1,7 +1,5 @@
 #include "engine/scene/Node.h"
 
-#include <numbers>
-
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -70,13 +68,13 @@ void Node::enterStage() {
   if (onStage_ || removed_) return;
   onStage_ = true;
   for (Node* child : currentChildren()) child->enterStage();
-  if (onStage_) onEnter();
+  if (onStage_) enteredStage();
 }
 
 void Node::leaveStage() {
   if (!onStage_) return;
   onStage_ = false;
-  onExit();
+  leftStage();
   for (Node* child : currentChildren()) child->leaveStage();
 }
 
@@ -93,7 +91,7 @@ bool Node::shown() const { return visible_ && (!parent_ || parent_->shown()); }
 Transform Node::toParent() const {
   Transform place{{scale_.x, 0}, {0, scale_.y}, position_};
   if (rotation_ != 0) {
-    const float radians = rotation_ * (std::numbers::pi_v<float> / 180);
+    const float radians = rotation_ * radiansPerDegree;
     const float sine = std::sin(radians);
     const float cosine = std::cos(radians);
     place.xAxis = Point{cosine, -sine} * scale_.x;

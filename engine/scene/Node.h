@@ -143,9 +143,9 @@ class Node {
 
  protected:
   /// Runs whenever the node comes on stage, after its children have.
-  virtual void onEnter() {}
+  virtual void enteredStage() {}
   /// Runs whenever the node is covered or removed, before its children are.
-  virtual void onExit() {}
+  virtual void leftStage() {}
   virtual void update(float /*seconds*/) {}
   virtual void draw(Renderer& /*renderer*/, const Transform& /*toScreen*/) const {}
 
@@ -195,31 +195,6 @@ class Node {
   std::vector<std::weak_ptr<Job>> jobs_;
   std::vector<Subscription> subscriptions_;
   mutable std::shared_ptr<const void> lifeSign_;
-};
-
-/// Remembers a node that may be removed. It tests false from the moment of the removal, though the
-/// handler that caused it can still reach the node through `->` until it returns.
-template <class T = Node>
-class Handle {
- public:
-  Handle() = default;
-  Handle(T& node) : node_(&node), lifeSign_(static_cast<const Node&>(node).lifeSign()) {}
-
-  explicit operator bool() const { return !lifeSign_.expired() && !node_->removed(); }
-  T* operator->() const { return &**this; }
-  T& operator*() const {
-    assert(!lifeSign_.expired());
-    return *node_;
-  }
-
-  /// Removes the node, if it is still there.
-  void remove() const {
-    if (*this) node_->remove();
-  }
-
- private:
-  T* node_ = nullptr;
-  std::weak_ptr<const void> lifeSign_;
 };
 
 }  // namespace engine

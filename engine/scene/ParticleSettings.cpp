@@ -1,6 +1,6 @@
 #include "engine/scene/ParticleSettings.h"
 
-#include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/PropertyList.h"
 
 namespace engine {

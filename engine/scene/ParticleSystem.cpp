@@ -1,6 +1,5 @@
 #include "engine/scene/ParticleSystem.h"
 
-#include <numbers>
 #include <random>
 
 #include "engine/core/Journal.h"
@@ -8,8 +7,6 @@
 
 namespace engine {
 namespace {
-
-constexpr float radiansPerDegree = std::numbers::pi_v<float> / 180;
 
 /// From -1 to 1. Particles have a generator of their own, so that effects never change a game.
 float wobble() {

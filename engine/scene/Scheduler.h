@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
-#include "engine/scene/Task.h"
+#include "engine/scene/Job.h"
 
 namespace engine {
 

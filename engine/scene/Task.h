@@ -1,21 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
+#include "engine/scene/Job.h"
+
 namespace engine {
-
-class Node;
-
-/// Work that the scheduler does for a node in every frame.
-struct Job {
-  enum class Kind { action, update, timer };
-
-  Kind kind;
-  Node* owner;
-  std::function<void(Job&, float seconds)> advance;
-  bool ended = false;
-};
 
 /// Names one running action or delayed call, so that it can be cancelled alone. Dropping a task
 /// cancels nothing: the work ends with the node that it runs on.

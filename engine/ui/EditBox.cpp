@@ -76,7 +76,7 @@ bool EditBox::takeTouch(const Touch& touch) {
 
 Content EditBox::content() const { return {.picture = background_->name(), .text = text_}; }
 
-void EditBox::onExit() { keyboard().release(*this); }
+void EditBox::leftStage() { keyboard().release(*this); }
 
 void EditBox::draw(Renderer& renderer, const Transform& toScreen) const {
   drawBackground(renderer, toScreen);

@@ -40,7 +40,7 @@ class EditBox : public Control {
   Content content() const override;
 
  protected:
-  void onExit() override;
+  void leftStage() override;
   void draw(Renderer& renderer, const Transform& toScreen) const override;
 
  private:

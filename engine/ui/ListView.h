@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/scene/Control.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 

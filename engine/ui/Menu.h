@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Control.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/MenuItem.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Service.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -27,9 +27,9 @@ struct Recorder : Layer {
 
 struct Game : Application {
   explicit Game(std::string& story) : story(story) {}
-  void didFinishLaunching() override { director().pushScene(sceneOf<Recorder>(story)); }
-  void didEnterBackground() override { story += "away "; }
-  void willEnterForeground() override { story += "back "; }
+  void launched() override { director().pushScene(sceneOf<Recorder>(story)); }
+  void suspended() override { story += "away "; }
+  void resumed() override { story += "back "; }
   std::string& story;
 };
 

@@ -5,6 +5,7 @@
 
 #include "cli/TemporaryFolder.h"
 #include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 #include "engine/core/KeyValueStore.h"
 

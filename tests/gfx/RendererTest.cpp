@@ -70,7 +70,7 @@ TEST_F(RendererTest, BlendsPremultipliedColours) {
   };
   for (const auto& c : cases) {
     render([&] {
-      fill(colors::blue);
+      fill(Color{0, 0, 255});
       draw(c.file, {}, c.tint, c.blend);
     });
     EXPECT_THAT(pixel(2, 2), IsAbout(c.overBlue)) << "case " << &c - cases;

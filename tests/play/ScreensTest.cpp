@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "shell/HighScores.h"

@@ -1,3 +1,4 @@
+#include "engine/scene/Handle.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Timer.h"
 #include "scene/SceneFixture.h"
@@ -25,7 +26,7 @@ TEST_F(Actions, ASequenceCarriesLeftOverTime) {
 
 TEST_F(Actions, ASpawnLastsAsLongAsItsLongestMemberAndCallsOnce) {
   node_.run(
-      sequence({spawn({call(tell("begin")), fadeOut(0.1f), delay(0.5f)}), call(tell("end"))}));
+      sequence({together({call(tell("begin")), fadeOut(0.1f), delay(0.5f)}), call(tell("end"))}));
   frames(29);
   EXPECT_EQ(told(), "begin ");
   EXPECT_EQ(node_.opacity(), 0);
@@ -68,9 +69,9 @@ TEST_F(Actions, EasedMovesSwingAndEndExactlyOnTarget) {
 
 TEST_F(Actions, ChangesStartFromTheRightValues) {
   node_.setScale(0.5f);
-  node_.run(
-      spawn({tintTo(0.01f, {32, 215, 255}), fadeIn(1), bezierTo(1, {10, 100}, {90, 100}, {90, 20}),
-             sequence({scaleBy(0.5f, {4, 1}), scaleBack(0.5f, {4, 1})})}));
+  node_.run(together({tintTo(0.01f, {32, 215, 255}), fadeIn(1),
+                      bezierTo(1, {10, 100}, {90, 100}, {90, 20}),
+                      sequence({scaleBy(0.5f, {4, 1}), scaleBack(0.5f, {4, 1})})}));
   frames(30);
   EXPECT_EQ(node_.color(), (Color{32, 215, 255}));
   EXPECT_EQ(node_.opacity(), 127);

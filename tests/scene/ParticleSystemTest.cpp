@@ -1,5 +1,7 @@
 #include "engine/scene/ParticleSystem.h"
 
+#include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "scene/SceneFixture.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "cli/TemporaryFolder.h"
-#include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 #include "engine/gfx/Pictures.h"
 #include "engine/gfx/Viewport.h"
@@ -20,8 +20,8 @@ class SceneFixture : public testing::Test {
    public:
     Witness(std::string& story, std::string name) : story_(story), name_(std::move(name)) {}
     ~Witness() override { tell("gone"); }
-    void onEnter() override { tell("enter"); }
-    void onExit() override { tell("exit"); }
+    void enteredStage() override { tell("enter"); }
+    void leftStage() override { tell("exit"); }
     void update(float) override { tell("update"); }
     void touchBegan(const engine::Touch&) override { tell("down"); }
     void touchMoved(const engine::Touch&) override { tell("move"); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/TemporaryFolder.h"
-#include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 
 /// Gives a test an empty data folder, and keeps what is logged.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "shell/DataFolder.h"
 
 using namespace engine;

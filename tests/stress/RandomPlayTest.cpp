@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Handle.h"
 #include "hud/GameNotices.h"
 #include "hud/ResultScreen.h"
 #include "shell/Achievements.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/Handle.h"
 #include "support/HarnessTest.h"
 
 /// How a scripted swing goes.

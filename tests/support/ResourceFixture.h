@@ -7,6 +7,7 @@
 
 #include "cli/TemporaryFolder.h"
 #include "engine/core/Files.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Journal.h"
 
 /// An empty resource folder for the test to fill, and a record of what the engine made of it.

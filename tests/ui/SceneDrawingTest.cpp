@@ -19,16 +19,16 @@ class SceneDrawing : public WidgetFixture {
 TEST_F(SceneDrawing, GoesByZThenByAgeAndANegativeZIsBehindTheParent) {
   Node& parent = addSquare(*floor_, {20, 0}, 0, colors::white);
   addSquare(parent, {-10, 0}, -1, colors::red);
-  addSquare(parent, {30, 0}, 2, colors::blue);
+  addSquare(parent, {30, 0}, 2, Color{0, 0, 255});
   addSquare(parent, {10, 0}, 1, colors::red);
-  addSquare(parent, {20, 0}, 1, colors::green);
+  addSquare(parent, {20, 0}, 1, Color{0, 255, 0});
   draw();
   const std::vector row{pixel(15, 5), pixel(25, 5), pixel(35, 5), pixel(45, 5), pixel(55, 5)};
   EXPECT_THAT(row, testing::ElementsAre(red, white, red, green, blue));
 }
 
 TEST_F(SceneDrawing, ALayerZoomsAboutItsAnchorAndKeepsItsOpacityToItself) {
-  auto& layer = floor_->add<ColorLayer>({.scale = 0.5f}, colors::blue, 0);
+  auto& layer = floor_->add<ColorLayer>({.scale = 0.5f}, Color{0, 0, 255}, 0);
   addSquare(layer, {40, 40}, 0, colors::red);
   draw();
   EXPECT_EQ(inkBox(), (Rect{140, 100, 10, 10}));
