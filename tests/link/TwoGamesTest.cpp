@@ -95,7 +95,7 @@ class TwoGames : public MatchTest {
     awaitButton("MAIN MENU");
     dismiss();
     tap(text("MAIN MENU"));
-    EXPECT_TRUE(isInMenu());
+    EXPECT_TRUE(inMenu());
   }
 
   const std::uint16_t port = freePort();

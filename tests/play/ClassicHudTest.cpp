@@ -17,7 +17,6 @@ namespace {
 
 struct ClassicHud : PlayTest {
   void pressPitch() { tap(picture("pitch-hd.png")); }
-  void pause() { tap(picture("ii-hd.png")); }
   void answer(bool yes) { tap(picture(yes ? "yes01-hd.png" : "no01-hd.png")); }
   float lifeBarTip() { return findAll(picture("tbar5-hd.png")).front()->position().x; }
 

@@ -40,7 +40,7 @@ struct MatchRematch : MatchTest {
     forgetEvents();
     tap(text("MAIN MENU"));
     EXPECT_THAT(hostCalls(), testing::Contains("multiLeftRoom"));
-    EXPECT_TRUE(isInMenu());
+    EXPECT_TRUE(inMenu());
   }
 
   bool toldOfRefusal() {

@@ -139,7 +139,7 @@ TEST_F(MatchStart, ThePauseMenuHasNoRetryAndLeavesTheRoomOnlyWhenConfirmed) {
   takeRequests();
   tap(picture("yes01-hd.png"));
   EXPECT_THAT(takeRequests(), testing::IsSupersetOf({"hideAdmobJNI", "multiLeftRoom"}));
-  EXPECT_TRUE(isInMenu());
+  EXPECT_TRUE(inMenu());
   EXPECT_FALSE(director().paused());
 }
 
@@ -154,7 +154,7 @@ TEST_F(MatchStart, AnInvitationLeavesAPausedMatchOnceAndTheMenuRuns) {
     callFromHost("inviteStart");
     EXPECT_THAT(hostCalls(), ElementsAre("inviteGameStart", "multiLeftRoom", "inviteGameStart"));
   });
-  EXPECT_TRUE(isInMenu());
+  EXPECT_TRUE(inMenu());
   EXPECT_FALSE(director().paused());
   EXPECT_FALSE(director().ended());
 }

@@ -27,13 +27,6 @@ class MoonStarTest : public PlayTest {
     forgetEvents();
   }
 
-  /// Pause, RETRY or MAIN MENU, and YES.
-  void giveUp(std::string_view way) {
-    tap(picture("ii-hd.png"));
-    tap(text(way));
-    tap(picture("yes01-hd.png"));
-  }
-
   void leaveAllBalls() {
     while (batter.leave()) continue;
   }
@@ -204,7 +197,7 @@ TEST_F(MoonStarTest, ARetryCallsOffAComingPitch) {
   for (const float wait : {0.2f, 0.7f}) {
     batter.pressPitchButton();
     seconds(wait);
-    giveUp("RETRY");
+    retryFromPause();
     seconds(2.5f);
     EXPECT_EQ(nineLife, 9) << wait;
     EXPECT_TRUE(sees(picture("lightg-hd.png"))) << wait;
@@ -221,7 +214,7 @@ TEST_F(MoonStarTest, ARetryInMidFlightTakesUpItsGroundAndBringsTheBackgroundsHom
   batter.swing();
   seconds(1);
   ASSERT_GT(count(trees), atHome);
-  giveUp("RETRY");
+  retryFromPause();
   frames(2);
   EXPECT_EQ(count(trees), atHome);
   EXPECT_FALSE(batter.ball());
@@ -238,7 +231,7 @@ TEST_F(MoonStarTest, AStarMilestoneKeepsItsLevelButNotItsCountWhenTheGameIsLeft)
   batter.pitch();
   batter.swing();
   runUntilSeen(text("CONGRATULATIONS  STAR 2000"));
-  tap(picture("ii-hd.png"));
+  pause();
   callFromHost("inviteStart");
   EXPECT_TRUE(sees(ofClass("MenuLayer")));
   EXPECT_EQ(currentEyeLevel, 3 + 1);
@@ -261,7 +254,7 @@ TEST_F(MoonStarTest, LeavingDuringTheGoldShowLeavesNoMessageForTheNextGame) {
   holdEveryPieceBut(goldSlot::moonStar);
   enter();
   takeTheGoldPiece();
-  giveUp("MAIN MENU");
+  leaveFromPause();
   enter();
   EXPECT_EQ(count(picture("goldbat-hd.png")), 0);
   Batter{*this}.hit();

@@ -19,12 +19,6 @@ void AddedTest::enterScripted(int modeNumber, int code) {
   forgetEvents();
 }
 
-void AddedTest::leaveFromPause() {
-  pause();
-  tap(text("MAIN MENU"));
-  tap(picture("yes01-hd.png"));
-}
-
 void AddedTest::bat(Stroke stroke) {
   batter.pitch();
   forgetEvents();

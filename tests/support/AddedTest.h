@@ -15,8 +15,6 @@ class AddedTest : public LeagueTest {
   /// Enters a mode whose script holds nothing but this pitch code.
   void enterScripted(int modeNumber, int code);
 
-  void leaveFromPause();
-
   /// Bats one pitch, and returns as soon as it has scored or is out.
   void bat(Stroke stroke = {});
 

@@ -5,11 +5,3 @@ void LeagueTest::enterLeague(int league) {
   frames(1);
   forgetEvents();
 }
-
-void LeagueTest::pause() { tap(picture("ii-hd.png")); }
-
-void LeagueTest::retryFromPause() {
-  pause();
-  tap(text("RETRY"));
-  tap(picture("yes01-hd.png"));
-}

@@ -10,9 +10,5 @@ class LeagueTest : public PlayTest {
   /// Goes into a league, from the launch or from the menu, and forgets the way there.
   void enterLeague(int league = mode::minor);
 
-  void pause();
-  /// Pause, RETRY and YES.
-  void retryFromPause();
-
   Batter batter{*this};
 };

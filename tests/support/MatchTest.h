@@ -19,7 +19,6 @@ class MatchTest : public PlayTest {
   /// Reports a flight to the HUD as the play layer does. The code is a `HitResultCode`.
   void scoreHit(float distance, int code = 1);
 
-  void pause() { tap(picture("ii-hd.png")); }
   /// Waits until a button of the result screen has slid in and come to rest.
   bool awaitButton(std::string_view caption);
   /// Has the opponent win, waits for the rematch question and forgets the way there.
@@ -29,7 +28,6 @@ class MatchTest : public PlayTest {
   Names takeRequests();
   /// Whether the play layer takes touches.
   bool canBat();
-  bool isInMenu() { return sees(ofClass("MenuLayer")); }
 
   Batter batter{*this};
 };

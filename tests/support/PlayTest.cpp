@@ -35,6 +35,12 @@ void PlayTest::callFromHost(std::string_view entryPoint, int number) {
   entry->call(number);
 }
 
+void PlayTest::giveUp(std::string_view caption) {
+  pause();
+  tap(text(caption));
+  tap(picture("yes01-hd.png"));
+}
+
 void PlayTest::expectNothingMissing() {
   if (!started()) return;
   EXPECT_THAT(missingResources(), testing::IsEmpty());

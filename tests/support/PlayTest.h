@@ -20,6 +20,13 @@ class PlayTest : public HarnessTest {
   /// Turns the menu's pages by touch: 0 is the title page, 1 to 3 hold the modes.
   void turnToPage(int page);
 
+  bool inMenu() { return sees(ofClass("MenuLayer")); }
+
+  void pause() { tap(picture("ii-hd.png")); }
+  /// Pause, RETRY or MAIN MENU, and YES.
+  void retryFromPause() { giveUp("RETRY"); }
+  void leaveFromPause() { giveUp("MAIN MENU"); }
+
   /// Plays an earlier run of the game on the same data folder, before this test's own `launch`.
   /// The steps begin with a `launch` of their own and run in a process of their own, which ends
   /// without warning: only what they leave on disk remains.
@@ -32,5 +39,6 @@ class PlayTest : public HarnessTest {
   void TearDown() override { expectNothingMissing(); }
 
  private:
+  void giveUp(std::string_view caption);
   void expectNothingMissing();
 };

@@ -29,8 +29,6 @@ void TrainingTest::pressTutorial() { tap(design::point(199, 30)); }
 
 void TrainingTest::pressBackIcon() { tap(design::point(390, 40)); }
 
-void TrainingTest::pause() { tap(pauseButton); }
-
 void TrainingTest::retry() {
   pause();
   tap(text("RETRY"));

@@ -19,12 +19,10 @@ class TrainingTest : public PlayTest {
   void pressTutorial();
   void pressBackIcon();
 
-  void pause();
   void retry();
 
   /// Whether the selection screen stands in its place.
   bool selectionIsHome();
-  bool inMenu() { return sees(ofClass("MenuLayer")); }
   bool backButtonShows();
 
   const NodeQuery pitchButton = picture("pitch-hd.png");
