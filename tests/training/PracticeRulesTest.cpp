@@ -9,6 +9,7 @@
 #include "training/PracticePitches.h"
 #include "training/SubSteps.h"
 #include "training/TrainingNotices.h"
+#include "training/TrainingState.h"
 
 using testing::FloatNear;
 using testing::Pointwise;
