@@ -50,8 +50,9 @@ void DesktopGame::runFrame() {
   if (runtime_.inBackground()) return;
 
   host_.answer();
-  for (const auto& [phase, finger, at] : touches_.takeFrame())
+  for (const auto& [phase, finger, at] : touches_.takeFrame()) {
     runtime_.queueTouch(phase, finger, at);
+  }
   clock_.tick();
   runtime_.step();
   runtime_.draw();
@@ -64,7 +65,7 @@ void DesktopGame::handle(const SDL_Event& event) {
     case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT: handleWindow(event); break;
     case SDL_KEYDOWN: handleKey(event); break;
-    case SDL_TEXTINPUT: director().dispatch([&] { keyboard().type(event.text.text); }); break;
+    case SDL_TEXTINPUT: keyboard().type(event.text.text); break;
     case SDL_FINGERDOWN: addFingerTouch(Phase::began, event); break;
     case SDL_FINGERMOTION: addFingerTouch(Phase::moved, event); break;
     case SDL_FINGERUP: addFingerTouch(Phase::ended, event); break;
@@ -92,9 +93,9 @@ void DesktopGame::handleKey(const SDL_Event& event) {
     case SDLK_ESCAPE:
       if (!event.key.repeat && !host_.cancelSearch()) director().backKey();
       break;
-    case SDLK_BACKSPACE: director().dispatch([] { keyboard().backspace(); }); break;
+    case SDLK_BACKSPACE: keyboard().backspace(); break;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: director().dispatch([] { keyboard().pressReturn(); }); break;
+    case SDLK_KP_ENTER: keyboard().pressReturn(); break;
   }
 }
 

@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
   engine::reuseFreedMemory();
   DesktopOptions options;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (const auto problem = readOptions(arguments, options.table()))
+  if (const auto problem = readOptions(arguments, options.table())) {
     return giveUp(program, *problem);
+  }
 
   if (options.help) {
     fmt::print("{}", usage(program, options.table()));

@@ -116,9 +116,7 @@ bool Harness::type(std::string_view text) {
   return false;
 }
 
-void Harness::dismissMessageBox() {
-  director().dispatch([] { messageBoxes().dismiss(); });
-}
+void Harness::dismissMessageBox() { messageBoxes().dismiss(); }
 
 std::vector<Node*> Harness::nodes() const {
   std::vector<Node*> nodes;
