@@ -97,7 +97,7 @@ TEST_F(PracticeJudgeTest, ABallThatCreepsOnIsOutAfterHalfAMinute) {
   EXPECT_EQ(timesPosted(notice::out), 0);
   for (int steps = 0; steps < 3 * 60; ++steps) step();
   EXPECT_EQ(timesPosted(notice::out), 1);
-  EXPECT_FALSE(ball.atRest());
+  EXPECT_GT(ball.speed(), 0);
   EXPECT_GT(ball.position().x, cageLength);
 }
 
