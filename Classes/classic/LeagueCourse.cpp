@@ -1,6 +1,7 @@
 #include "classic/LeagueCourse.h"
 
 #include "classic/ClassicState.h"
+#include "field/TargetLayout.h"
 #include "hud/GameNotices.h"
 #include "shell/Progress.h"
 #include "shell/Session.h"

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
-#include "field/TargetLayout.h"
+#include "field/Target.h"
 #include "shell/Slot.h"
 
 class Bursts;

@@ -4,6 +4,7 @@
 
 #include "field/Fence.h"
 #include "field/Reach.h"
+#include "field/TargetLayout.h"
 #include "match/MatchCycles.h"
 #include "match/MatchNotices.h"
 #include "match/MatchState.h"
