@@ -24,7 +24,7 @@ TEST_F(Actions, ASequenceCarriesLeftOverTime) {
   EXPECT_NEAR(node_.position().x, 25, 1e-3);
 }
 
-TEST_F(Actions, ASpawnLastsAsLongAsItsLongestMemberAndCallsOnce) {
+TEST_F(Actions, ActionsTogetherLastAsLongAsTheLongestAndCallOnce) {
   node_.run(
       sequence({together({call(tell("begin")), fadeOut(0.1f), delay(0.5f)}), call(tell("end"))}));
   frames(29);
